@@ -1,0 +1,100 @@
+// TComponent: ownership, names, notification, component state and the event method table.
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/vcl/Persistent.h"
+
+enum TComponentStateItem {
+    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
+    csFreeNotification, csInline, csDesignInstance
+};
+using TComponentState = TSet<TComponentStateItem>;
+
+enum TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent, public virtual IInterface
+{
+    ZQ_CLASS(TComponent)
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    // Owner and owned components. The owner frees what it owns.
+    TComponent* GetOwner() const override { return FOwner; }
+    int GetComponentCount() const { return int(FComponents.size()); }
+    TComponent* GetComponent(int Index) const;
+    int GetComponentIndex() const;
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    TComponent* FindComponent(const String& AName) const;
+    void DestroyComponents();
+
+    String GetName() const { return FName; }
+    virtual void SetName(const String& NewName); // EComponentError on a bad or duplicate name
+    intptr_t GetTag() const { return FTag; }
+    void SetTag(intptr_t Value) { FTag = Value; }
+    String GetNamePath() const override;
+
+    TComponentState GetComponentState() const { return FComponentState; }
+    bool IsDesigning() const { return FComponentState.Contains(csDesigning); }
+    bool IsLoading() const { return FComponentState.Contains(csLoading); }
+    bool IsDestroying() const { return FComponentState.Contains(csDestroying); }
+    // Marks this component and the ones it owns as being designed.
+    void SetDesigning(bool Value, bool SetChildren = true);
+    // Destruction starts: sets csDestroying here and in every owned component.
+    void Destroying();
+
+    // Free notification: AComponent gets Notification(this, opRemove) when this one goes away.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    // Loading brackets used by the form reader; Loaded runs after the whole tree is read.
+    virtual void Loaded();
+    void BeginLoading() { FComponentState << csLoading << csReading; }
+    void EndReading() { FComponentState >> csReading; }
+    void SetWriting(bool On) { On ? void(FComponentState << csWriting) : void(FComponentState >> csWriting); }
+
+    // Methods that form files name in their event properties, offered by a root component.
+    void RegisterMethod(const String& Name, std::any Method);
+    const std::any* FindMethod(const String& Name) const;
+    TEventNames& EventNames() { return FEventNames; }
+
+    // IInterface: reference counting does not change the component's lifetime.
+    HRESULT QueryInterface(const TGUID& IID, void** Obj) override;
+    int32_t _AddRef() override { return -1; }
+    int32_t _Release() override { return -1; }
+
+protected:
+    // Answers an interface of this component; descendants extend it and call the inherited one.
+    virtual bool GetInterface(const TGUID& IID, void** Obj);
+    template <typename I> bool AnswerInterface(const TGUID& IID, void** Obj)
+    {
+        if (IID == I::IID) {
+            *Obj = static_cast<I*>(this);
+            return true;
+        }
+        return false;
+    }
+    virtual void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName);
+    virtual void SetChildOrder(TComponent*, int) {}
+
+private:
+    void Insert(TComponent* AComponent);
+    void Remove(TComponent* AComponent);
+
+    TComponent* FOwner = nullptr;
+    String FName;
+    intptr_t FTag = 0;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    TComponentState FComponentState;
+    std::vector<std::pair<String, std::any>> FMethods;
+    TEventNames FEventNames;
+};
+
+bool IsValidIdent(const String& Ident);

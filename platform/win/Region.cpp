@@ -1,0 +1,131 @@
+#include "platform/win/Region.h"
+
+#include <algorithm>
+
+RECT TRegionData::IntersectRects(const RECT& a, const RECT& b)
+{
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (IsEmptyRect(r))
+        return RECT{};
+    return r;
+}
+
+RECT TRegionData::Bounds() const
+{
+    if (FRects.empty())
+        return RECT{};
+    RECT b = FRects.front();
+    for (const RECT& r : FRects) {
+        b.left = std::min(b.left, r.left);
+        b.top = std::min(b.top, r.top);
+        b.right = std::max(b.right, r.right);
+        b.bottom = std::max(b.bottom, r.bottom);
+    }
+    return b;
+}
+
+bool TRegionData::Contains(POINT p) const
+{
+    return std::any_of(FRects.begin(), FRects.end(), [&](const RECT& r) {
+        return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+    });
+}
+
+bool TRegionData::Intersects(const RECT& r) const
+{
+    return std::any_of(FRects.begin(), FRects.end(),
+                       [&](const RECT& q) { return !IsEmptyRect(IntersectRects(q, r)); });
+}
+
+namespace {
+// Appends the parts of `a` outside `b` (at most four rectangles).
+void AppendDifference(const RECT& a, const RECT& b, std::vector<RECT>& out)
+{
+    RECT i = TRegionData::IntersectRects(a, b);
+    if (TRegionData::IsEmptyRect(i)) {
+        out.push_back(a);
+        return;
+    }
+    if (a.top < i.top)
+        out.push_back({a.left, a.top, a.right, i.top});
+    if (i.bottom < a.bottom)
+        out.push_back({a.left, i.bottom, a.right, a.bottom});
+    if (a.left < i.left)
+        out.push_back({a.left, i.top, i.left, i.bottom});
+    if (i.right < a.right)
+        out.push_back({i.right, i.top, a.right, i.bottom});
+}
+} // namespace
+
+void TRegionData::Add(const RECT& r)
+{
+    if (IsEmptyRect(r))
+        return;
+    // Keep the rectangles disjoint: add only the parts of r that no rectangle covers yet.
+    std::vector<RECT> pieces{r};
+    for (const RECT& q : FRects) {
+        std::vector<RECT> next;
+        for (const RECT& p : pieces)
+            AppendDifference(p, q, next);
+        pieces.swap(next);
+        if (pieces.empty())
+            return;
+    }
+    FRects.insert(FRects.end(), pieces.begin(), pieces.end());
+}
+
+void TRegionData::Add(const TRegionData& other)
+{
+    for (const RECT& r : other.FRects)
+        Add(r);
+}
+
+void TRegionData::Subtract(const RECT& r)
+{
+    if (IsEmptyRect(r))
+        return;
+    std::vector<RECT> next;
+    for (const RECT& q : FRects)
+        AppendDifference(q, r, next);
+    FRects.swap(next);
+}
+
+void TRegionData::Subtract(const TRegionData& other)
+{
+    for (const RECT& r : other.FRects)
+        Subtract(r);
+}
+
+void TRegionData::Intersect(const RECT& r)
+{
+    std::vector<RECT> next;
+    for (const RECT& q : FRects) {
+        RECT i = IntersectRects(q, r);
+        if (!IsEmptyRect(i))
+            next.push_back(i);
+    }
+    FRects.swap(next);
+}
+
+void TRegionData::Intersect(const TRegionData& other)
+{
+    std::vector<RECT> next;
+    for (const RECT& q : FRects)
+        for (const RECT& r : other.FRects) {
+            RECT i = IntersectRects(q, r);
+            if (!IsEmptyRect(i))
+                next.push_back(i);
+        }
+    FRects.swap(next);
+}
+
+void TRegionData::Offset(LONG dx, LONG dy)
+{
+    for (RECT& r : FRects) {
+        r.left += dx;
+        r.right += dx;
+        r.top += dy;
+        r.bottom += dy;
+    }
+}

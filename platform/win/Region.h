@@ -1,0 +1,34 @@
+// A region as a list of disjoint rectangles: enough for clipping windows and for update areas.
+#pragma once
+
+#include <vector>
+
+#include "platform/win/WinTypes.h"
+
+class TRegionData
+{
+public:
+    TRegionData() = default;
+    explicit TRegionData(const RECT& r) { Add(r); }
+
+    static bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+    static RECT IntersectRects(const RECT& a, const RECT& b);
+
+    const std::vector<RECT>& Rects() const { return FRects; }
+    bool Empty() const { return FRects.empty(); }
+    RECT Bounds() const;
+    bool Contains(POINT p) const;
+    bool Intersects(const RECT& r) const;
+
+    void Clear() { FRects.clear(); }
+    void Add(const RECT& r);              // union with a rectangle
+    void Add(const TRegionData& other);   // union with a region
+    void Subtract(const RECT& r);
+    void Subtract(const TRegionData& other);
+    void Intersect(const RECT& r);
+    void Intersect(const TRegionData& other);
+    void Offset(LONG dx, LONG dy);
+
+private:
+    std::vector<RECT> FRects; // disjoint
+};

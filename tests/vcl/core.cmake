@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES component_test.cpp)
