@@ -181,6 +181,17 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
             c->Notification(AComponent, Operation);
 }
 
+void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)
+{
+    // A root writes the components it owns that have no parent of their own (non-visual ones);
+    // controls are written inside their parents.
+    if (Root != this)
+        return;
+    for (TComponent* c : FComponents)
+        if (!c->HasParent())
+            Proc(c);
+}
+
 void TComponent::Loaded() { FComponentState >> csLoading; }
 
 void TComponent::RegisterMethod(const String& Name, std::any Method)

@@ -59,6 +59,14 @@ public:
     void EndReading() { FComponentState >> csReading; }
     void SetWriting(bool On) { On ? void(FComponentState << csWriting) : void(FComponentState >> csWriting); }
 
+    // The form-file tree: which components are written inside this one, and the parent link that
+    // a reader restores (a control's parent control).
+    using TGetChildProc = std::function<void(TComponent*)>;
+    virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent*) {}
+
     // Methods that form files name in their event properties, offered by a root component.
     void RegisterMethod(const String& Name, std::any Method);
     const std::any* FindMethod(const String& Name) const;
