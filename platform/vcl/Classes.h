@@ -1,7 +1,20 @@
 // Unit Classes: persistent objects, components, strings, streams and form-file streaming.
 #pragma once
 
+#include "platform/vcl/Collection.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/FileStream.h"
+#include "platform/vcl/Filer.h"
+#include "platform/vcl/MemoryStream.h"
+#include "platform/vcl/NotifyEvent.h"
+#include "platform/vcl/Parser.h"
 #include "platform/vcl/Persistent.h"
+#include "platform/vcl/Reader.h"
+#include "platform/vcl/Stream.h"
+#include "platform/vcl/Streaming.h"
+#include "platform/vcl/StringList.h"
+#include "platform/vcl/StringStream.h"
+#include "platform/vcl/Strings.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/vcl/TypInfo.h"
+#include "platform/vcl/Writer.h"

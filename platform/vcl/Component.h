@@ -6,11 +6,21 @@
 #include <memory>
 #include <vector>
 
+#include "platform/vcl/NotifyEvent.h"
 #include "platform/vcl/Persistent.h"
 
 enum TComponentStateItem {
-    csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups,
-    csFreeNotification, csInline, csDesignInstance
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csAncestor,
+    csUpdating,
+    csFixups,
+    csFreeNotification,
+    csInline,
+    csDesignInstance
 };
 using TComponentState = TSet<TComponentStateItem>;
 
@@ -57,6 +67,10 @@ public:
     virtual void Loaded();
     void BeginLoading() { FComponentState << csLoading << csReading; }
     void EndReading() { FComponentState >> csReading; }
+    // A read that failed: the component leaves the loading state without Loaded.
+    void CancelLoading() { FComponentState >> csLoading >> csReading; }
+    // Inline components (frames on a form) are written as `inline` and own what is read inside them.
+    void SetInline(bool On) { On ? void(FComponentState << csInline) : void(FComponentState >> csInline); }
     void SetWriting(bool On) { On ? void(FComponentState << csWriting) : void(FComponentState >> csWriting); }
 
     // The form-file tree: which components are written inside this one, and the parent link that
@@ -66,6 +80,10 @@ public:
     virtual bool HasParent() const { return false; }
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual void SetParentComponent(TComponent*) {}
+    // Where a reader puts the components nested in this one: their owner (nullptr: the owner of
+    // this one's siblings) and their parent component.
+    virtual TComponent* GetChildOwner() { return FComponentState.Contains(csInline) ? this : nullptr; }
+    virtual TComponent* GetChildParent() { return this; }
 
     // Methods that form files name in their event properties, offered by a root component.
     void RegisterMethod(const String& Name, std::any Method);

@@ -180,6 +180,10 @@ std::u32string Utf8ToUtf32(const String& S)
             }
             cp = (cp << 6) | (cc & 0x3F);
         }
+        // Surrogates, values past U+10FFFF and overlong forms are damage too.
+        static const char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (ok && ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp < minimum[len]))
+            ok = false;
         if (!ok) {
             r.push_back(0xFFFD);
             ++i;

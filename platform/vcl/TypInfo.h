@@ -132,12 +132,15 @@ public:
             };
         Add(Name, tkClass, [Get](TObject* o) -> TPropValue { return static_cast<TObject*>((Self(o)->*Get)()); },
             std::move(set));
-        if constexpr (requires { R::StaticClass(); })
+        // A property of the class's own type must not ask for the metadata being built.
+        if constexpr (std::is_same_v<R, T>)
+            FInfo.Props.back().PropClass = &FInfo;
+        else if constexpr (requires { R::StaticClass(); })
             FInfo.Props.back().PropClass = R::StaticClass();
         return *this;
     }
     // An event held in a std::function member; form files bind it by method name.
-    template <typename F> TClassBuilder& Event(const char* Name, F T::*Member)
+    template <typename F, typename C> TClassBuilder& Event(const char* Name, F C::*Member)
     {
         String prop = Name;
         Add(Name, tkMethod,
@@ -165,6 +168,7 @@ public:
     TClassBuilder& Default(int64_t v) { return Default(TPropValue(v)); }
     TClassBuilder& Default(int v) { return Default(TPropValue(int64_t(v))); }
     TClassBuilder& Default(bool v) { return Default(TPropValue(v)); }
+    TClassBuilder& Default(double v) { return Default(TPropValue(v)); }
     TClassBuilder& NoDefault()
     {
         FInfo.Props.back().Default.reset();
@@ -231,7 +235,10 @@ private:
 
 template <typename T> std::function<TObject*(TComponent*)> ZQFactoryOf()
 {
-    if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, TComponent*>)
+    // Only components, and classes that say so with a TCreatedWithOwner type, are made with an
+    // owner (a pointer would also convert to a bool parameter of some other constructor).
+    constexpr bool withOwner = std::is_base_of_v<TComponent, T> || requires { typename T::TCreatedWithOwner; };
+    if constexpr (!std::is_abstract_v<T> && withOwner && std::is_constructible_v<T, TComponent*>)
         return [](TComponent* Owner) -> TObject* { return new T(Owner); };
     else
         return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/win/Region.h"
 
 #include <algorithm>
+#include <set>
 
 RECT TRegionData::IntersectRects(const RECT& a, const RECT& b)
 {
@@ -83,7 +84,7 @@ void TRegionData::Add(const TRegionData& other)
 
 void TRegionData::Subtract(const RECT& r)
 {
-    if (IsEmptyRect(r))
+    if (IsEmptyRect(r) || !Intersects(r))
         return;
     std::vector<RECT> next;
     for (const RECT& q : FRects)
@@ -128,4 +129,60 @@ void TRegionData::Offset(LONG dx, LONG dy)
         r.top += dy;
         r.bottom += dy;
     }
+}
+
+namespace {
+// The parts of Base outside the holes, band by band: each band between two consecutive hole
+// edges is cut into the x-intervals that no hole covers.
+void AppendBandDifference(const RECT& Base, std::vector<RECT> Holes, std::vector<RECT>& Out)
+{
+    std::vector<LONG> ys{Base.top, Base.bottom};
+    for (RECT& h : Holes) {
+        h = TRegionData::IntersectRects(h, Base);
+        if (TRegionData::IsEmptyRect(h))
+            continue;
+        ys.push_back(h.top);
+        ys.push_back(h.bottom);
+    }
+    std::erase_if(Holes, [](const RECT& h) { return TRegionData::IsEmptyRect(h); });
+    if (Holes.empty()) {
+        Out.push_back(Base);
+        return;
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    // Holes sorted by top let each band look only at the holes that can reach it.
+    std::sort(Holes.begin(), Holes.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+    std::vector<const RECT*> active;
+    size_t next = 0;
+    std::vector<std::pair<LONG, LONG>> spans;
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+        LONG top = ys[i], bottom = ys[i + 1];
+        while (next < Holes.size() && Holes[next].top <= top)
+            active.push_back(&Holes[next++]);
+        std::erase_if(active, [top](const RECT* h) { return h->bottom <= top; });
+        spans.clear();
+        for (const RECT* h : active)
+            spans.emplace_back(h->left, h->right);
+        std::sort(spans.begin(), spans.end());
+        LONG x = Base.left;
+        for (auto [l, r] : spans) {
+            if (l > x)
+                Out.push_back(RECT{x, top, l, bottom});
+            x = std::max(x, r);
+        }
+        if (x < Base.right)
+            Out.push_back(RECT{x, top, Base.right, bottom});
+    }
+}
+} // namespace
+
+void TRegionData::SubtractMany(const std::vector<RECT>& Holes)
+{
+    if (Holes.empty() || FRects.empty())
+        return;
+    std::vector<RECT> out;
+    for (const RECT& base : FRects)
+        AppendBandDifference(base, Holes, out);
+    FRects.swap(out);
 }

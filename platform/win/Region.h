@@ -25,6 +25,9 @@ public:
     void Add(const TRegionData& other);   // union with a region
     void Subtract(const RECT& r);
     void Subtract(const TRegionData& other);
+    // Subtracts many rectangles at once with a sweep over horizontal bands: linear in the number
+    // of rectangles for the usual layouts, where one Subtract after another would be quadratic.
+    void SubtractMany(const std::vector<RECT>& Holes);
     void Intersect(const RECT& r);
     void Intersect(const TRegionData& other);
     void Offset(LONG dx, LONG dy);

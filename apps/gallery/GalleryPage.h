@@ -1,0 +1,34 @@
+// A page of the gallery: a form read from an embedded form file, with the gallery's event
+// handlers offered to it by name.
+#pragma once
+
+#include <string>
+
+#include "platform/vcl/Forms.h"
+
+class TGalleryPage
+{
+public:
+    virtual ~TGalleryPage();
+    TForm* GetForm() const { return FForm; }
+    const std::string& GetName() const { return FName; }
+
+protected:
+    // Creates the form, lets the page register its handlers, then reads the form file.
+    void Load(const std::string& FormName);
+    virtual void RegisterHandlers(TForm* Form) = 0;
+    template <typename T> T* Find(const char* Name) const { return dynamic_cast<T*>(FForm->FindComponent(Name)); }
+
+private:
+    TForm* FForm = nullptr;
+    std::string FName;
+};
+
+class TEditsPage : public TGalleryPage
+{
+public:
+    TEditsPage() { Load("EditsPage"); }
+
+protected:
+    void RegisterHandlers(TForm* Form) override;
+};

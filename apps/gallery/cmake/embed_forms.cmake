@@ -1,0 +1,17 @@
+# Embeds the gallery's form files into the program: each forms/<Name>.zqf becomes the string
+# GalleryForm_<Name> in a generated source file, rebuilt when a form file changes.
+file(GLOB gallery_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/gallery/forms/*.zqf)
+set(gen ${CMAKE_BINARY_DIR}/gallery_forms.cpp)
+set(body "// Generated from apps/gallery/forms/*.zqf; do not edit.\n#include \"apps/gallery/GalleryForms.h\"\n")
+set(table "")
+foreach(f ${gallery_forms})
+  get_filename_component(name ${f} NAME_WE)
+  file(READ ${f} content)
+  string(APPEND body "static const char* const Form_${name} = R\"ZQFORM(${content})ZQFORM\";\n")
+  string(APPEND table "    {\"${name}\", Form_${name}},\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
+endforeach()
+string(APPEND body "const std::vector<TGalleryFormText>& GalleryFormTexts()\n{\n    static const std::vector<TGalleryFormText> forms{\n${table}    };\n    return forms;\n}\n")
+file(WRITE ${gen}.tmp "${body}")
+configure_file(${gen}.tmp ${gen} COPYONLY)
+target_sources(zq-gallery PRIVATE ${gen})

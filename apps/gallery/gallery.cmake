@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES main.cpp Gallery.cpp GalleryPage.cpp EditsPage.cpp)

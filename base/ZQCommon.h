@@ -1,0 +1,15 @@
+// Unit ZQCommon of the base package: exceptions, range and text helpers, object and string lists,
+// and the value storage through which controls keep their state.
+#pragma once
+
+#include "base/ZQException.h"
+#include "base/ZQFileStorage.h"
+#include "base/ZQMemoryStorage.h"
+#include "base/ZQObjectList.h"
+#include "base/ZQRangeUtils.h"
+#include "base/ZQStringList.h"
+#include "base/ZQTextUtils.h"
+#include "base/ZQValueStorage.h"
+#include "base/ZQValueStorageKeeper.h"
+#include "base/ZQValueStoragePersistentData.h"
+#include "base/ZQValueStorageSettings.h"

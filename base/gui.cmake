@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ZQCtlUtils.cpp ZQFrameProperties.cpp ZQCtlBase.cpp ZQButtons.cpp)

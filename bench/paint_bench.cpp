@@ -1,0 +1,121 @@
+// Painting and composing a 1024 x 768 form of N framed edits, and measuring text with a warm and
+// a cold measurement cache. Prints the time per frame for each N, how it grows against N, and the
+// cold/warm ratio of a measurement.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+#include "controls/ZQControls.h"
+#include "design/ZQPackage.h"
+#include "platform/win/GdiSurface.h"
+#include "platform/win/Windows.h"
+
+namespace {
+std::map<int, double> GFrameNs;
+
+TForm* MakeForm(int Count)
+{
+    auto* form = new TForm(Application);
+    form->SetBounds(0, 0, 1024, 768);
+    form->SetBorderStyle(bsNone);
+    TRect client = form->GetClientRect();
+    // A grid of edits that fills the form: more edits, smaller cells.
+    int columns = 1;
+    while (columns * columns < Count)
+        ++columns;
+    int rows = (Count + columns - 1) / columns;
+    int cw = client.Width() / columns, ch = client.Height() / rows;
+    for (int i = 0; i < Count; ++i) {
+        auto* e = new TZQEdit(form);
+        e->SetAutoSize(false);
+        e->SetParent(form);
+        e->SetBounds((i % columns) * cw + 1, (i / columns) * ch + 1, std::max(8, cw - 2), std::max(8, ch - 2));
+        e->SetText("Edit " + IntToStr(i));
+    }
+    form->Show();
+    Application->ProcessMessages();
+    return form;
+}
+
+void BM_PaintAndCompose(benchmark::State& State)
+{
+    int count = int(State.range(0));
+    TForm* form = MakeForm(count);
+    HWND h = form->GetHandle();
+    for (auto _ : State) {
+        // A full frame: everything invalid, painted, then the screen composed.
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        Application->ProcessMessages();
+        benchmark::DoNotOptimize(ZQComposeScreen());
+    }
+    delete form;
+    Application->ProcessMessages();
+}
+
+void BM_MeasureText(benchmark::State& State)
+{
+    bool cold = State.range(0) != 0;
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const char* text = "The quick brown fox jumps over the lazy dog";
+    SIZE s;
+    for (auto _ : State) {
+        if (cold) {
+            State.PauseTiming();
+            ZQClearTextMeasureCache();
+            State.ResumeTiming();
+        }
+        GetTextExtentPoint32(dc, text, int(std::strlen(text)), &s);
+        benchmark::DoNotOptimize(s);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+}
+
+BENCHMARK(BM_PaintAndCompose)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Collects the figures the benchmark library measured, to print the scaling and the ratio.
+class TFigures : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> NsPerIter;
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& r : Runs)
+            if (!r.error_occurred)
+                NsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime() *
+                                                (r.time_unit == benchmark::kMillisecond ? 1e6
+                                                 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    ZQResetWindowSystem();
+    ZQInitApplication();
+    ZQPackageLoad();
+    TFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    auto ns = [&](const char* n) { return figures.NsPerIter.count(n) ? figures.NsPerIter[n] : 0.0; };
+    double f10 = ns("BM_PaintAndCompose/10"), f100 = ns("BM_PaintAndCompose/100"), f1000 = ns("BM_PaintAndCompose/1000");
+    if (f10 > 0 && f100 > 0 && f1000 > 0) {
+        std::printf("\nFull frame: 10 edits %.2f ms, 100 edits %.2f ms, 1000 edits %.2f ms\n", f10 / 1e6, f100 / 1e6,
+                    f1000 / 1e6);
+        std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n", f100 / f10,
+                    f1000 / f100);
+    }
+    double warm = ns("BM_MeasureText/0"), cold = ns("BM_MeasureText/1");
+    if (warm > 0 && cold > 0)
+        std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm / 1e3, cold / 1e3,
+                    cold / warm);
+    ZQPackageUnload();
+    ZQDoneApplication();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "design/ZQPackage.h"
+
+#include "controls/ZQControls.h"
+#include "platform/vcl/Streaming.h"
+
+namespace {
+bool GLoaded = false;
+
+// Every class a form file may name.
+void RegisterStreamableClasses()
+{
+    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass()});
+}
+} // namespace
+
+void ZQPackageLoad()
+{
+    if (GLoaded)
+        return;
+    GLoaded = true;
+    ZQControlsInitialization();
+    RegisterStreamableClasses();
+}
+
+void ZQPackageUnload()
+{
+    if (!GLoaded)
+        return;
+    GLoaded = false;
+    ZQControlsFinalization();
+}
+
+bool ZQPackageLoaded() { return GLoaded; }

@@ -1,0 +1,3 @@
+object F: TTestForm
+  object A: TTestWidget
+    Caption = 'x

@@ -1,0 +1,3 @@
+object F: TTestForm
+  Bogus = 1
+end

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ZQPresenter.cpp SdlInput.cpp SdlKeyMap.cpp)

@@ -1,0 +1,39 @@
+#include "platform/vcl/CustomControl.h"
+
+ZQ_IMPLEMENT_CLASS(TCustomControl, TWinControl, ZQ_NO_PROPERTIES)
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner)
+{
+    FCanvas = new TControlCanvas;
+    FCanvas->SetControl(this);
+}
+
+TCustomControl::~TCustomControl()
+{
+    Destroying();
+    delete FCanvas;
+}
+
+void TCustomControl::WMPaint(TWMPaint& Message)
+{
+    FControlState << csCustomPaint;
+    TWinControl::Dispatch(Message);
+    FControlState >> csCustomPaint;
+}
+
+void TCustomControl::PaintWindow(HDC Dc)
+{
+    FCanvas->Lock();
+    FCanvas->SetHandle(Dc);
+    Paint();
+    FCanvas->SetHandle(nullptr);
+    FCanvas->Unlock();
+}
+
+void TCustomControl::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    default: TWinControl::Dispatch(Message);
+    }
+}

@@ -1,0 +1,4 @@
+// Unit ImgList: image lists.
+#pragma once
+
+#include "platform/vcl/ImageList.h"

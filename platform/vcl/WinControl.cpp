@@ -1,0 +1,1393 @@
+#include "platform/vcl/WinControl.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/vcl/BevelPainter.h"
+#include "platform/vcl/CustomForm.h"
+#include "platform/vcl/FormsScreen.h"
+#include "platform/win/Windows.h"
+
+ZQ_IMPLEMENT_CLASS(TWinControl, TControl, ZQ_NO_PROPERTIES)
+
+namespace {
+std::map<HWND, TWinControl*>& HandleMap()
+{
+    static auto* m = new std::map<HWND, TWinControl*>;
+    return *m;
+}
+
+// The control whose window is being created: its first messages arrive before CreateWindowEx
+// returns the handle.
+TWinControl* CreationControl = nullptr;
+} // namespace
+
+TWinControl* FindControl(HWND Handle)
+{
+    if (!Handle)
+        return nullptr;
+    auto& m = HandleMap();
+    auto it = m.find(Handle);
+    return it == m.end() ? nullptr : it->second;
+}
+
+// The window procedure of every framework control: it hands the message to the control's
+// WindowProc, which ends in the procedure of the window class the control subclasses.
+LRESULT ZQControlWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    TWinControl* c = FindControl(Wnd);
+    if (!c && CreationControl) {
+        c = CreationControl;
+        CreationControl = nullptr;
+        c->FHandle = Wnd;
+        HandleMap()[Wnd] = c;
+    }
+    if (!c)
+        return DefWindowProc(Wnd, Msg, WParam, LParam);
+    TMessage m;
+    m.Msg = Msg;
+    m.WParam = WParam;
+    m.LParam = LParam;
+    m.Result = 0;
+    c->WindowProc(m);
+    return m.Result;
+}
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl()
+{
+    Destroying();
+    if (FParent)
+        RemoveFocus(true);
+    if (FHandle)
+        DestroyWindowHandle();
+    // A parent frees the controls it holds, whoever owns them.
+    while (!FControls.empty()) {
+        TControl* c = FControls.back();
+        RemoveControl(c);
+        delete c;
+    }
+    if (FBrush)
+        DeleteObject(FBrush);
+}
+
+// ---- Window creation -------------------------------------------------------------------------
+
+void TWinControl::CreateParams(TCreateParams& Params)
+{
+    Params = TCreateParams{};
+    Params.Caption = FText;
+    Params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    if (FTabStop)
+        Params.Style |= WS_TABSTOP;
+    if (!FEnabled)
+        Params.Style |= WS_DISABLED;
+    if (FParent && FParent->HandleAllocated())
+        Params.WndParent = FParent->GetHandleNoCreate();
+    Params.X = FLeft;
+    Params.Y = FTop;
+    Params.Width = FWidth;
+    Params.Height = FHeight;
+    Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    Params.WindowClass.lpfnWndProc = DefWindowProc;
+    Params.WindowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    Params.WinClassName = ClassName();
+}
+
+void TWinControl::CreateSubClass(TCreateParams& Params, const char* ControlClassName)
+{
+    WNDCLASS wc;
+    if (::GetClassInfo(nullptr, ControlClassName, &wc)) {
+        Params.WindowClass = wc;
+        Params.WindowClass.lpszClassName = nullptr;
+    }
+}
+
+void TWinControl::CreateWnd()
+{
+    TCreateParams params;
+    CreateParams(params);
+    if ((params.Style & WS_CHILD) && !params.WndParent)
+        throw EInvalidOperation("Control '" + GetName() + "' has no parent window");
+    FDefWndProc = params.WindowClass.lpfnWndProc;
+    WNDCLASS existing;
+    if (!::GetClassInfo(nullptr, params.WinClassName.c_str(), &existing)) {
+        WNDCLASS wc = params.WindowClass;
+        wc.lpfnWndProc = ZQControlWndProc;
+        wc.lpszClassName = params.WinClassName.c_str();
+        ::RegisterClass(&wc);
+    }
+    CreateWindowHandle(params);
+    if (!FHandle)
+        throw EOSError("Error creating window of class " + params.WinClassName);
+    if (FFont)
+        SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->GetHandle()), 1);
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& Params)
+{
+    CreationControl = this;
+    HWND h = CreateWindowEx(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
+                            Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr, nullptr,
+                            Params.Param);
+    CreationControl = nullptr;
+    if (h && !FHandle) {
+        FHandle = h;
+        HandleMap()[h] = this;
+    }
+}
+
+void TWinControl::CreateHandle()
+{
+    if (FHandle)
+        return;
+    FControlState << csCreating;
+    TScopeGuard clear([this] { FControlState >> csCreating; });
+    CreateWnd();
+    // The window takes its place among its siblings: windowed children keep their z order.
+    if (FParent && FParent->HandleAllocated()) {
+        auto& v = FParent->FControls;
+        HWND above = nullptr;
+        for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
+            if (it != std::find(v.begin(), v.end(), this))
+                if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->FHandle) {
+                    above = w->FHandle;
+                    break;
+                }
+        // Later siblings are above us: go just below the first of them that has a window.
+        if (above)
+            SetWindowPos(FHandle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    for (TControl* c : FControls)
+        c->UpdateAnchorRules();
+}
+
+void TWinControl::HandleNeeded()
+{
+    if (FHandle)
+        return;
+    if (FParent)
+        FParent->HandleNeeded();
+    CreateHandle();
+}
+
+HWND TWinControl::GetHandle()
+{
+    HandleNeeded();
+    return FHandle;
+}
+
+void TWinControl::DestroyWnd()
+{
+    // The window held the text; keep it for the next window.
+    int len = int(SendMessage(FHandle, WM_GETTEXTLENGTH, 0, 0));
+    String s(size_t(len) + 1, '\0');
+    int got = int(SendMessage(FHandle, WM_GETTEXT, WPARAM(len + 1), reinterpret_cast<LPARAM>(s.data())));
+    s.resize(size_t(std::max(0, std::min(got, len))));
+    FText = s;
+    DestroyWindowHandle();
+}
+
+void TWinControl::DestroyWindowHandle()
+{
+    FControlState << csDestroyingHandle;
+    HWND h = FHandle;
+    ::DestroyWindow(h);
+    HandleMap().erase(h);
+    FHandle = nullptr;
+    FShowing = false;
+    FControlState >> csDestroyingHandle;
+}
+
+void TWinControl::DestroyHandle()
+{
+    if (!FHandle)
+        return;
+    for (TControl* c : FControls)
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            w->DestroyHandle();
+    DestroyWnd();
+}
+
+void TWinControl::RecreateWnd()
+{
+    if (FHandle)
+        Perform(CM_RECREATEWND);
+}
+
+void TWinControl::CMRecreateWnd(TMessage&)
+{
+    bool wasFocused = Focused();
+    DestroyHandle();
+    UpdateControlState();
+    if (!FHandle && FParent && FParent->HandleAllocated())
+        HandleNeeded();
+    if (wasFocused && FHandle)
+        ::SetFocus(FHandle);
+}
+
+// ---- Showing ---------------------------------------------------------------------------------
+
+void TWinControl::UpdateShowing()
+{
+    bool show = (FVisible || (IsDesigning() && !FControlStyle.Contains(csNoDesignVisible))) &&
+                !FControlState.Contains(csReadingState);
+    if (show) {
+        if (!FHandle)
+            CreateHandle();
+        for (TControl* c : std::vector<TControl*>(FControls))
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                w->UpdateShowing();
+    }
+    if (FHandle && FShowing != show) {
+        FShowing = show;
+        Perform(CM_SHOWINGCHANGED);
+    }
+}
+
+void TWinControl::UpdateControlState()
+{
+    const TWinControl* top = this;
+    while (top->FParent) {
+        top = top->FParent;
+        if (!top->FShowing)
+            return;
+    }
+    UpdateShowing();
+}
+
+void TWinControl::CMShowingChanged(TMessage&)
+{
+    if (!FHandle)
+        return;
+    if (!FParent && FShowing) {
+        ShowWindow(FHandle, FShowCmd);
+        return;
+    }
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::ShowWithCommand(int ShowCmd)
+{
+    FShowCmd = ShowCmd;
+    if (FVisible && FHandle && FShowing && !FParent)
+        ShowWindow(FHandle, ShowCmd);
+    SetVisible(true);
+    FShowCmd = SW_SHOW;
+}
+
+void TWinControl::CMVisibleChanged(TMessage& Message)
+{
+    if (!FVisible && FParent)
+        RemoveFocus(false);
+    if (!IsDesigning() || FControlStyle.Contains(csNoDesignVisible))
+        UpdateControlState();
+    (void)Message;
+}
+
+void TWinControl::RemoveFocus(bool Removing)
+{
+    if (TCustomForm* f = GetParentForm(this))
+        f->DefocusControl(this, Removing);
+}
+
+// ---- Children --------------------------------------------------------------------------------
+
+void TWinControl::InsertControl(TControl* AControl)
+{
+    AControl->FParent = this;
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+        FControls.push_back(w);
+        FTabList.push_back(w);
+    } else {
+        auto firstWin = std::find_if(FControls.begin(), FControls.end(),
+                                     [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+        FControls.insert(firstWin, AControl);
+    }
+    // Take over what the parent's settings say.
+    AControl->Perform(CM_PARENTCOLORCHANGED);
+    AControl->Perform(CM_PARENTFONTCHANGED);
+    AControl->Perform(CM_PARENTSHOWHINTCHANGED);
+    AControl->Perform(CM_PARENTCTL3DCHANGED);
+    AControl->UpdateAnchorRules();
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+        if (FHandle)
+            w->UpdateControlState();
+    } else {
+        AControl->Invalidate();
+    }
+    AlignControl(AControl);
+    Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
+}
+
+void TWinControl::RemoveControl(TControl* AControl)
+{
+    Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
+    if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
+        w->RemoveFocus(true);
+        w->DestroyHandle();
+        FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+    } else {
+        AControl->InvalidateControl(AControl->FVisible, false);
+    }
+    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    AControl->FParent = nullptr;
+    if (!IsDestroying())
+        Realign();
+}
+
+bool TWinControl::ContainsControl(TControl* Control) const
+{
+    for (TControl* c = Control; c; c = c->FParent)
+        if (c == this)
+            return true;
+    return false;
+}
+
+void TWinControl::SetParent(TWinControl* AParent)
+{
+    if (FParent == AParent)
+        return;
+    TControl::SetParent(AParent);
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) const
+{
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        TControl* c = *it;
+        bool win = dynamic_cast<TWinControl*>(c) != nullptr;
+        if (win && !AllowWinControls)
+            continue;
+        if (!c->FVisible && !(c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)))
+            continue;
+        if (!c->GetEnabled() && !AllowDisabled)
+            continue;
+        TRect r = c->GetBoundsRect();
+        if (!PtInRect(&r, Pos))
+            continue;
+        TPoint local{Pos.x - c->FLeft, Pos.y - c->FTop};
+        if (c->Perform(CM_HITTEST, 0, MAKELPARAM(local.x, local.y)) != 0)
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& Message)
+{
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        c->WindowProc(Message);
+        if (Message.Result != 0)
+            return;
+    }
+}
+
+void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root)
+{
+    for (TControl* c : FControls)
+        if (c->GetOwner() == Root)
+            Proc(c);
+}
+
+// ---- Alignment -------------------------------------------------------------------------------
+
+void TWinControl::DisableAlign() { ++FAlignLevel; }
+
+void TWinControl::EnableAlign()
+{
+    if (--FAlignLevel == 0 && FControlState.Contains(csAlignmentNeeded))
+        Realign();
+}
+
+void TWinControl::Realign() { AlignControl(nullptr); }
+
+void TWinControl::AlignControl(TControl* AControl)
+{
+    if (!FHandle || IsDestroying() || IsLoading())
+        return;
+    if (FAlignLevel != 0) {
+        FControlState << csAlignmentNeeded;
+        return;
+    }
+    DisableAlign();
+    TRect r = GetClientRect();
+    AdjustClientRect(r);
+    AlignControls(AControl, r);
+    FControlState >> csAlignmentNeeded;
+    --FAlignLevel;
+    if (FAutoSize && !FRealigning) {
+        FRealigning = true;
+        DoAutoSize();
+        FRealigning = false;
+    }
+}
+
+void TWinControl::AdjustClientRect(TRect&) {}
+
+void TWinControl::AlignControls(TControl* AControl, TRect& R)
+{
+    auto placed = [](TControl* c) { return c->FVisible || (c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)); };
+    // Controls of one alignment go in order of their position; the control being aligned goes
+    // where it was put.
+    auto ordered = [&](TAlign a) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->FAlign == a && placed(c))
+                list.push_back(c);
+        auto key = [a](TControl* c) {
+            switch (a) {
+            case alTop: return c->FTop;
+            case alBottom: return -(c->FTop + c->FHeight);
+            case alLeft: return c->FLeft;
+            case alRight: return -(c->FLeft + c->FWidth);
+            default: return 0;
+            }
+        };
+        std::stable_sort(list.begin(), list.end(), [&](TControl* x, TControl* y) {
+            int kx = key(x), ky = key(y);
+            if (kx != ky)
+                return kx < ky;
+            return x == AControl && y != AControl;
+        });
+        return list;
+    };
+    for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : ordered(a)) {
+            int w = c->FWidth, h = c->FHeight;
+            switch (a) {
+            case alTop:
+                c->SetBounds(R.left, R.top, R.right - R.left, h);
+                R.top += c->FHeight;
+                break;
+            case alBottom:
+                c->SetBounds(R.left, R.bottom - h, R.right - R.left, h);
+                R.bottom -= c->FHeight;
+                break;
+            case alLeft:
+                c->SetBounds(R.left, R.top, w, R.bottom - R.top);
+                R.left += c->FWidth;
+                break;
+            case alRight:
+                c->SetBounds(R.right - w, R.top, w, R.bottom - R.top);
+                R.right -= c->FWidth;
+                break;
+            default:
+                c->SetBounds(R.left, R.top, std::max(0, int(R.right - R.left)), std::max(0, int(R.bottom - R.top)));
+                break;
+            }
+        }
+    }
+}
+
+void TWinControl::ApplyAnchors(int OldWidth, int OldHeight)
+{
+    TRect cr = GetClientRect();
+    int dw = cr.Width() - OldWidth, dh = cr.Height() - OldHeight;
+    if (dw == 0 && dh == 0)
+        return;
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        if (c->FAlign != alNone)
+            continue;
+        TAnchors a = c->FAnchors;
+        int l = c->FLeft, t = c->FTop, w = c->FWidth, h = c->FHeight;
+        if (a.Contains(akRight)) {
+            if (a.Contains(akLeft))
+                w += dw;
+            else
+                l += dw;
+        } else if (!a.Contains(akLeft)) {
+            l += dw / 2;
+        }
+        if (a.Contains(akBottom)) {
+            if (a.Contains(akTop))
+                h += dh;
+            else
+                t += dh;
+        } else if (!a.Contains(akTop)) {
+            t += dh / 2;
+        }
+        if (l != c->FLeft || t != c->FTop || w != c->FWidth || h != c->FHeight)
+            c->SetBounds(l, t, w, h);
+    }
+}
+
+bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight)
+{
+    // Big enough for the visible children.
+    if (FControls.empty())
+        return false;
+    int right = 0, bottom = 0;
+    for (TControl* c : FControls)
+        if (c->FVisible) {
+            right = std::max(right, c->FLeft + c->FWidth);
+            bottom = std::max(bottom, c->FTop + c->FHeight);
+        }
+    TRect cr = GetClientRect();
+    NewWidth = FWidth - cr.Width() + right;
+    NewHeight = FHeight - cr.Height() + bottom;
+    return true;
+}
+
+void TWinControl::DoAutoSize() { TControl::DoAutoSize(); }
+
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    if (FHandle)
+        Realign();
+    else if (FParent && FParent->FShowing)
+        UpdateControlState();
+}
+
+// ---- Bounds ----------------------------------------------------------------------------------
+
+TRect TWinControl::GetClientRect() const
+{
+    auto* self = const_cast<TWinControl*>(this);
+    if (!FHandle && !IsDestroying()) {
+        // A child window cannot exist without its parent: such a control answers its bounds.
+        TCreateParams params;
+        self->CreateParams(params);
+        if (FParent || !(params.Style & WS_CHILD))
+            self->HandleNeeded();
+    }
+    if (!FHandle) {
+        TRect m = BevelMargins();
+        return Rect(0, 0, std::max(0, FWidth - m.left - m.right), std::max(0, FHeight - m.top - m.bottom));
+    }
+    RECT r{};
+    ::GetClientRect(FHandle, &r);
+    return r;
+}
+
+TPoint TWinControl::GetClientOrigin() const
+{
+    auto* self = const_cast<TWinControl*>(this);
+    POINT p{0, 0};
+    ::ClientToScreen(self->GetHandle(), &p);
+    return p;
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    if (!FHandle) {
+        TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+        return;
+    }
+    AWidth = std::max(0, AWidth);
+    AHeight = std::max(0, AHeight);
+    GetConstraints()->Constrain(AWidth, AHeight);
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() && !CanResize(AWidth, AHeight))
+        return;
+    // The window reports the new bounds back through WM_WINDOWPOSCHANGED and WM_SIZE.
+    SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    RequestAlign();
+}
+
+void TWinControl::UpdateBoundsRect(const TRect& R)
+{
+    TControl::UpdateBoundsRect(R);
+}
+
+void TWinControl::UpdateBounds()
+{
+    if (!FHandle)
+        return;
+    RECT r;
+    ::GetWindowRect(FHandle, &r);
+    if (FParent && FParent->FHandle) {
+        POINT p{r.left, r.top};
+        ::ScreenToClient(FParent->FHandle, &p);
+        OffsetRect(&r, p.x - r.left, p.y - r.top);
+    }
+    UpdateBoundsRect(r);
+}
+
+void TWinControl::WMWindowPosChanged(TWMWindowPosChanged& Message)
+{
+    UpdateBounds();
+    DefaultHandler(Message);
+}
+
+void TWinControl::WMSize(TWMSize& Message)
+{
+    UpdateBounds();
+    DefaultHandler(Message);
+    // Children anchored to the right or bottom follow the new client size.
+    TRect now = GetClientRect();
+    if (FLastClientSize.cx >= 0)
+        ApplyAnchors(FLastClientSize.cx, FLastClientSize.cy);
+    FLastClientSize = SIZE{now.Width(), now.Height()};
+    Realign();
+    if (!IsLoading())
+        Resize();
+}
+
+void TWinControl::WMMove(TWMMove& Message)
+{
+    UpdateBounds();
+    DefaultHandler(Message);
+}
+
+// ---- Focus -----------------------------------------------------------------------------------
+
+bool TWinControl::CanFocus() const
+{
+    TCustomForm* f = GetParentForm(const_cast<TWinControl*>(this));
+    if (!f)
+        return false;
+    for (const TControl* c = this; c; c = c->FParent) {
+        if (!c->FVisible || !c->GetEnabled())
+            return false;
+        if (c == f)
+            break;
+    }
+    return true;
+}
+
+bool TWinControl::Focused() const { return FHandle && ::GetFocus() == FHandle; }
+
+void TWinControl::SetFocus()
+{
+    if (TCustomForm* f = GetParentForm(this))
+        f->FocusControl(this);
+    else if (!FParent)
+        ::SetFocus(GetHandle());
+}
+
+TTabOrder TWinControl::GetTabOrder() const
+{
+    if (!FParent)
+        return -1;
+    auto& v = FParent->FTabList;
+    auto it = std::find(v.begin(), v.end(), this);
+    return it == v.end() ? -1 : TTabOrder(it - v.begin());
+}
+
+void TWinControl::SetTabOrder(TTabOrder Value)
+{
+    if (!FParent || Value < 0)
+        return;
+    auto& v = FParent->FTabList;
+    auto it = std::find(v.begin(), v.end(), this);
+    if (it == v.end())
+        return;
+    v.erase(it);
+    size_t pos = std::min(size_t(Value), v.size());
+    v.insert(v.begin() + long(pos), this);
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    if (FTabStop == Value)
+        return;
+    FTabStop = Value;
+    if (FHandle) {
+        LONG s = GetWindowLong(FHandle, GWL_STYLE);
+        SetWindowLong(FHandle, GWL_STYLE, Value ? (s | LONG(WS_TABSTOP)) : (s & ~LONG(WS_TABSTOP)));
+    }
+    Perform(CM_TABSTOPCHANGED);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List)
+{
+    for (TWinControl* w : FTabList) {
+        List.push_back(w);
+        w->GetTabOrderList(List);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
+                                          bool CheckParent)
+{
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    if (list.empty())
+        return nullptr;
+    int n = int(list.size());
+    int start = -1;
+    for (int i = 0; i < n; ++i)
+        if (list[size_t(i)] == CurControl)
+            start = i;
+    if (start < 0)
+        start = GoForward ? n - 1 : 0;
+    int i = start;
+    for (int step = 0; step < n; ++step) {
+        i = GoForward ? (i + 1) % n : (i - 1 + n) % n;
+        TWinControl* c = list[size_t(i)];
+        if (c == CurControl)
+            break;
+        if ((!CheckTabStop || c->FTabStop) && (!CheckParent || c->FParent == this) && c->CanFocus())
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop)
+{
+    if (TWinControl* next = FindNextControl(CurControl, GoForward, CheckTabStop, !CheckTabStop))
+        next->SetFocus();
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+void TWinControl::CMEnter(TMessage&) { DoEnter(); }
+void TWinControl::CMExit(TMessage&) { DoExit(); }
+
+void TWinControl::WMSetFocus(TWMSetFocus& Message) { DefaultHandler(Message); }
+void TWinControl::WMKillFocus(TWMKillFocus& Message) { DefaultHandler(Message); }
+
+void TWinControl::CMEnabledChanged(TMessage& Message)
+{
+    if (!FEnabled && FParent)
+        RemoveFocus(false);
+    if (FHandle && !IsDesigning())
+        EnableWindow(FHandle, FEnabled);
+    TControl::CMEnabledChanged(Message);
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(Char& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+void TWinControl::KeyUp(Word& Key, TShiftState Shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+bool TWinControl::DoKeyDown(TWMKey& Message)
+{
+    TCustomForm* f = GetParentForm(this);
+    if (f && f != this && f->GetKeyPreview() && f->DoKeyDown(Message))
+        return true;
+    if (!FControlStyle.Contains(csNoStdEvents)) {
+        Word key = Message.CharCode();
+        KeyDown(key, KeyDataToShiftState(Message.KeyData()));
+        Message.SetCharCode(key);
+        if (key == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TWinControl::DoKeyPress(TWMKey& Message)
+{
+    TCustomForm* f = GetParentForm(this);
+    if (f && f != this && f->GetKeyPreview() && f->DoKeyPress(Message))
+        return true;
+    if (!FControlStyle.Contains(csNoStdEvents)) {
+        Char ch = Char(Message.WParam);
+        KeyPress(ch);
+        Message.WParam = WPARAM(ch);
+        if (ch == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TWinControl::DoKeyUp(TWMKey& Message)
+{
+    TCustomForm* f = GetParentForm(this);
+    if (f && f != this && f->GetKeyPreview() && f->DoKeyUp(Message))
+        return true;
+    if (!FControlStyle.Contains(csNoStdEvents)) {
+        Word key = Message.CharCode();
+        KeyUp(key, KeyDataToShiftState(Message.KeyData()));
+        Message.SetCharCode(key);
+        if (key == 0)
+            return true;
+    }
+    return false;
+}
+
+void TWinControl::WMKeyDown(TWMKey& Message)
+{
+    if (!DoKeyDown(Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMSysKeyDown(TWMKey& Message)
+{
+    if (!DoKeyDown(Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMKeyUp(TWMKey& Message)
+{
+    if (!DoKeyUp(Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMSysKeyUp(TWMKey& Message)
+{
+    if (!DoKeyUp(Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMChar(TWMKey& Message)
+{
+    if (!DoKeyPress(Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMSysChar(TWMKey& Message)
+{
+    if (!DoKeyPress(Message))
+        DefaultHandler(Message);
+}
+
+// The key path: the focused control first lets its parents see the key (CM_CHILDKEY); a Tab,
+// arrow, Enter or Esc that the control does not want (WM_GETDLGCODE, CM_WANTSPECIALKEY) goes to
+// the form as CM_DIALOGKEY. A non-zero result means the key is used up.
+void TWinControl::CNKeyDown(TWMKey& Message)
+{
+    Message.Result = 1;
+    if (!IsDesigning()) {
+        if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
+            return;
+        LRESULT mask = 0;
+        switch (Message.CharCode()) {
+        case VK_TAB: mask = DLGC_WANTTAB; break;
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_UP:
+        case VK_DOWN: mask = DLGC_WANTARROWS; break;
+        case VK_RETURN:
+        case VK_ESCAPE:
+        case VK_CANCEL: mask = DLGC_WANTALLKEYS; break;
+        }
+        if (mask != 0 && Perform(CM_WANTSPECIALKEY, Message.CharCode(), 0) == 0 &&
+            (Perform(WM_GETDLGCODE) & mask) == 0) {
+            if (TCustomForm* f = GetParentForm(this))
+                if (f->Perform(CM_DIALOGKEY, Message.CharCode(), Message.KeyData()) != 0)
+                    return;
+        }
+    }
+    Message.Result = 0;
+}
+
+void TWinControl::CNKeyUp(TWMKey& Message) { Message.Result = 0; }
+
+void TWinControl::CNChar(TWMKey& Message)
+{
+    Message.Result = 1;
+    if (!IsDesigning() && (Perform(WM_GETDLGCODE) & DLGC_WANTCHARS) == 0)
+        if (TCustomForm* f = GetParentForm(this))
+            if (f->Perform(CM_DIALOGCHAR, Message.CharCode(), Message.KeyData()) != 0)
+                return;
+    Message.Result = 0;
+}
+
+void TWinControl::CNSysKeyDown(TWMKey& Message)
+{
+    Message.Result = 0;
+    if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
+        Message.Result = 1;
+}
+
+void TWinControl::CNSysChar(TWMKey& Message)
+{
+    Message.Result = 0;
+    if (Message.CharCode() != ' ')
+        if (TCustomForm* f = GetParentForm(this))
+            if (f->Perform(CM_DIALOGCHAR, Message.CharCode(), Message.KeyData()) != 0)
+                Message.Result = 1;
+}
+
+void TWinControl::CMChildKey(TWMKey& Message)
+{
+    if (FParent)
+        Message.Result = FParent->Perform(CM_CHILDKEY, Message.WParam, Message.LParam);
+}
+
+void TWinControl::CMDialogKey(TWMKey& Message) { Broadcast(Message); }
+void TWinControl::CMDialogChar(TWMKey& Message) { Broadcast(Message); }
+
+// ---- Painting --------------------------------------------------------------------------------
+
+void TWinControl::Invalidate()
+{
+    if (FHandle)
+        InvalidateRect(FHandle, nullptr, !FControlStyle.Contains(csOpaque));
+}
+
+void TWinControl::InvalidateControl(bool IsVisible, bool IsOpaque)
+{
+    (void)IsVisible;
+    (void)IsOpaque;
+    Invalidate();
+}
+
+void TWinControl::Update()
+{
+    if (FHandle)
+        UpdateWindow(FHandle);
+}
+
+void TWinControl::Repaint()
+{
+    Invalidate();
+    Update();
+}
+
+void TWinControl::InvalidateFrame()
+{
+    if (FHandle)
+        RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+}
+
+void TWinControl::UpdateBrush()
+{
+    if (FBrush)
+        DeleteObject(FBrush);
+    FBrush = CreateSolidBrush(ColorToRGB(FColor));
+}
+
+void TWinControl::CMColorChanged(TMessage& Message)
+{
+    UpdateBrush();
+    TControl::CMColorChanged(Message);
+    TMessage m;
+    m.Msg = CM_PARENTCOLORCHANGED;
+    Broadcast(m);
+    if (FBevelKind != bkNone || FBorderWidth > 0)
+        InvalidateFrame();
+}
+
+void TWinControl::FontChanged()
+{
+    TControl::FontChanged();
+}
+
+void TWinControl::CMFontChanged(TMessage& Message)
+{
+    TControl::CMFontChanged(Message);
+    if (FHandle)
+        SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->GetHandle()), 1);
+    TMessage m;
+    m.Msg = CM_PARENTFONTCHANGED;
+    Broadcast(m);
+}
+
+void TWinControl::CMCtl3DChanged(TMessage&)
+{
+    TMessage m;
+    m.Msg = CM_PARENTCTL3DCHANGED;
+    Broadcast(m);
+    if (FBevelKind != bkNone)
+        InvalidateFrame();
+}
+
+void TWinControl::CMCursorChanged(TMessage&)
+{
+    POINT p;
+    GetCursorPos(&p);
+    if (FHandle && WindowFromPoint(p) == FHandle)
+        SendMessage(FHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(FHandle), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+void TWinControl::PaintWindow(HDC Dc)
+{
+    TMessage m;
+    m.Msg = WM_PAINT;
+    m.WParam = reinterpret_cast<WPARAM>(Dc);
+    DefaultHandler(m);
+}
+
+void TWinControl::PaintControls(HDC Dc, TControl* First)
+{
+    auto start = First ? std::find(FControls.begin(), FControls.end(), First) : FControls.begin();
+    for (auto it = start; it != FControls.end(); ++it) {
+        TControl* c = *it;
+        if (dynamic_cast<TWinControl*>(c))
+            continue;
+        if (!c->FVisible && !(c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)))
+            continue;
+        TRect r = c->GetBoundsRect();
+        if (!RectVisible(Dc, &r))
+            continue;
+        int saved = SaveDC(Dc);
+        POINT org;
+        GetViewportOrgEx(Dc, &org);
+        SetViewportOrgEx(Dc, org.x + c->FLeft, org.y + c->FTop, nullptr);
+        IntersectClipRect(Dc, 0, 0, c->FWidth, c->FHeight);
+        c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(Dc), 0);
+        RestoreDC(Dc, saved);
+    }
+}
+
+void TWinControl::PaintHandler(TWMPaint& Message)
+{
+    HDC dc = Message.DC();
+    PAINTSTRUCT ps;
+    if (!dc)
+        dc = BeginPaint(FHandle, &ps);
+    // Opaque windowless children paint over their area: the window leaves it out.
+    int saved = SaveDC(dc);
+    for (TControl* c : FControls)
+        if (!dynamic_cast<TWinControl*>(c) && c->FVisible && c->FControlStyle.Contains(csOpaque))
+            ExcludeClipRect(dc, c->FLeft, c->FTop, c->FLeft + c->FWidth, c->FTop + c->FHeight);
+    PaintWindow(dc);
+    RestoreDC(dc, saved);
+    PaintControls(dc, nullptr);
+    if (!Message.DC())
+        EndPaint(FHandle, &ps);
+}
+
+void TWinControl::WMPaint(TWMPaint& Message)
+{
+    bool hasGraphic = std::any_of(FControls.begin(), FControls.end(),
+                                  [](TControl* c) { return dynamic_cast<TWinControl*>(c) == nullptr; });
+    if (!FControlState.Contains(csCustomPaint) && !hasGraphic)
+        DefaultHandler(Message);
+    else
+        PaintHandler(Message);
+}
+
+void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message)
+{
+    if (!FBrush)
+        UpdateBrush();
+    RECT r;
+    ::GetClientRect(FHandle, &r);
+    FillRect(Message.DC(), &r, FBrush);
+    Message.Result = 1;
+}
+
+void TWinControl::PaintTo(HDC Dc, int X, int Y)
+{
+    int saved = SaveDC(Dc);
+    SetViewportOrgEx(Dc, X, Y, nullptr);
+    TMessage erase;
+    erase.Msg = WM_ERASEBKGND;
+    erase.WParam = reinterpret_cast<WPARAM>(Dc);
+    WindowProc(erase);
+    TMessage paint;
+    paint.Msg = WM_PAINT;
+    paint.WParam = reinterpret_cast<WPARAM>(Dc);
+    WindowProc(paint);
+    RestoreDC(Dc, saved);
+}
+
+// ---- Bevels in the non-client area ----------------------------------------------------------
+
+TBevelSettings TWinControl::BevelSettings() const
+{
+    return TBevelSettings{FBevelKind, FBevelInner, FBevelOuter, FBevelEdges, FBevelWidth, GetCtl3D()};
+}
+
+TRect TWinControl::BevelMargins() const
+{
+    TRect m = BevelThickness(BevelSettings());
+    m.left += FBorderWidth;
+    m.top += FBorderWidth;
+    m.right += FBorderWidth;
+    m.bottom += FBorderWidth;
+    return m;
+}
+
+void TWinControl::WMNCCalcSize(TWMNCCalcSize& Message)
+{
+    DefaultHandler(Message);
+    RECT* r = Message.Rect();
+    TRect m = BevelMargins();
+    r->left += m.left;
+    r->top += m.top;
+    r->right = std::max(r->left, r->right - m.right);
+    r->bottom = std::max(r->top, r->bottom - m.bottom);
+}
+
+void TWinControl::WMNCPaint(TMessage& Message)
+{
+    DefaultHandler(Message);
+    TRect m = BevelMargins();
+    if (m == TRect{})
+        return;
+    // The bevels and border-width area lie just outside the client area.
+    HDC dc = GetWindowDC(FHandle);
+    RECT wr, cr;
+    ::GetWindowRect(FHandle, &wr);
+    ::GetClientRect(FHandle, &cr);
+    POINT co{0, 0};
+    ::ClientToScreen(FHandle, &co);
+    RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
+    RECT outer{client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+    if (!FBrush)
+        UpdateBrush();
+    int saved = SaveDC(dc);
+    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+    FillRect(dc, &outer, FBrush);
+    RestoreDC(dc, saved);
+    RECT b = outer;
+    DrawBevels(dc, b, BevelSettings());
+    ReleaseDC(FHandle, dc);
+}
+
+#define BEVEL_SETTER(Name, Type, Field)                                                                \
+    void TWinControl::Set##Name(Type Value)                                                            \
+    {                                                                                                  \
+        if (Field == Value)                                                                            \
+            return;                                                                                    \
+        Field = Value;                                                                                 \
+        Perform(CM_BORDERCHANGED);                                                                     \
+    }
+BEVEL_SETTER(BevelKind, TBevelKind, FBevelKind)
+BEVEL_SETTER(BevelInner, TBevelCut, FBevelInner)
+BEVEL_SETTER(BevelOuter, TBevelCut, FBevelOuter)
+BEVEL_SETTER(BevelEdges, TBevelEdges, FBevelEdges)
+BEVEL_SETTER(BevelWidth, TBevelWidth, FBevelWidth)
+BEVEL_SETTER(BorderWidth, TBorderWidth, FBorderWidth)
+#undef BEVEL_SETTER
+
+void TWinControl::CMBorderChanged(TMessage&)
+{
+    // The client area changes size: the window computes its frame anew.
+    if (FHandle) {
+        SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Realign();
+        Invalidate();
+    }
+}
+
+// ---- Reflection and cursors ------------------------------------------------------------------
+
+bool TWinControl::DoControlMsg(HWND ControlHandle, TMessage& Message)
+{
+    TWinControl* c = FindControl(ControlHandle);
+    if (!c || c == this)
+        return false;
+    Message.Result = c->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
+    return true;
+}
+
+void TWinControl::WMCommand(TWMCommand& Message)
+{
+    if (!DoControlMsg(Message.Ctl(), Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMNotify(TMessage& Message)
+{
+    if (!DoControlMsg(reinterpret_cast<HWND>(Message.WParam), Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMHScroll(TWMScroll& Message)
+{
+    if (!Message.ScrollBar() || !DoControlMsg(Message.ScrollBar(), Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMVScroll(TWMScroll& Message)
+{
+    if (!Message.ScrollBar() || !DoControlMsg(Message.ScrollBar(), Message))
+        DefaultHandler(Message);
+}
+
+void TWinControl::WMCtlColor(TWMCtlColor& Message)
+{
+    if (!DoControlMsg(Message.ChildWnd(), Message))
+        DefaultHandler(Message);
+}
+
+// A child window asks for its colours: they are this control's Font.Color and Color.
+void TWinControl::CNCtlColor(TWMCtlColor& Message)
+{
+    if (!FBrush)
+        UpdateBrush();
+    SetTextColor(Message.ChildDC(), ColorToRGB(FFont->GetColor()));
+    SetBkColor(Message.ChildDC(), ColorToRGB(FColor));
+    Message.Result = reinterpret_cast<LRESULT>(FBrush);
+}
+
+void TWinControl::WMSetCursor(TWMSetCursor& Message)
+{
+    if (Message.CursorWnd() == FHandle && Message.HitTest() == HTCLIENT) {
+        TCursor cursor = Screen ? Screen->GetCursor() : crDefault;
+        if (cursor == crDefault) {
+            POINT p;
+            GetCursorPos(&p);
+            TControl* c = ControlAtPos(ScreenToClient(p), false);
+            if (c)
+                cursor = c->GetCursor();
+            if (cursor == crDefault)
+                cursor = GetCursor();
+        }
+        if (cursor != crDefault && CursorToIdc(cursor)) {
+            ::SetCursor(LoadCursor(nullptr, CursorToIdc(cursor)));
+            Message.Result = 1;
+            return;
+        }
+    }
+    DefaultHandler(Message);
+}
+
+void TWinControl::WMNCHitTest(TWMNCHitTest& Message) { DefaultHandler(Message); }
+
+void TWinControl::WMDestroy(TMessage& Message) { DefaultHandler(Message); }
+
+void TWinControl::WMNCDestroy(TMessage& Message)
+{
+    DefaultHandler(Message);
+    // The window is going: windows of children die with their parent's.
+    HandleMap().erase(FHandle);
+    FHandle = nullptr;
+    FShowing = false;
+}
+
+// ---- Mouse -----------------------------------------------------------------------------------
+
+bool TWinControl::IsControlMouseMsg(TWMMouse& Message)
+{
+    TControl* target = nullptr;
+    if (::GetCapture() == FHandle) {
+        TControl* cap = GetCaptureControl();
+        if (cap && cap != this && cap->FParent == this)
+            target = cap;
+    } else {
+        target = ControlAtPos(Message.Pos(), false);
+    }
+    if (!target)
+        return false;
+    Message.Result = target->Perform(Message.Msg, Message.WParam,
+                                     MAKELPARAM(Message.XPos() - target->FLeft, Message.YPos() - target->FTop));
+    return true;
+}
+
+// ---- Dispatch --------------------------------------------------------------------------------
+
+void TWinControl::WndProc(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_SETFOCUS:
+        if (TCustomForm* f = GetParentForm(this); f && !f->SetFocusedControl(this))
+            return;
+        break;
+    case WM_KILLFOCUS:
+        break;
+    default:
+        if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
+            if (IsControlMouseMsg(MessageAs<TWMMouse>(Message)))
+                return;
+        }
+        break;
+    }
+    TControl::WndProc(Message);
+}
+
+void TWinControl::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    case WM_ERASEBKGND: WMEraseBkgnd(MessageAs<TWMEraseBkgnd>(Message)); break;
+    case WM_NCCALCSIZE: WMNCCalcSize(MessageAs<TWMNCCalcSize>(Message)); break;
+    case WM_NCPAINT: WMNCPaint(Message); break;
+    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case WM_MOVE: WMMove(MessageAs<TWMMove>(Message)); break;
+    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(MessageAs<TWMWindowPosChanged>(Message)); break;
+    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
+    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
+    case WM_KEYDOWN: WMKeyDown(MessageAs<TWMKey>(Message)); break;
+    case WM_KEYUP: WMKeyUp(MessageAs<TWMKey>(Message)); break;
+    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
+    case WM_SYSKEYDOWN: WMSysKeyDown(MessageAs<TWMKey>(Message)); break;
+    case WM_SYSKEYUP: WMSysKeyUp(MessageAs<TWMKey>(Message)); break;
+    case WM_SYSCHAR: WMSysChar(MessageAs<TWMKey>(Message)); break;
+    case WM_COMMAND: WMCommand(MessageAs<TWMCommand>(Message)); break;
+    case WM_NOTIFY: WMNotify(Message); break;
+    case WM_HSCROLL: WMHScroll(MessageAs<TWMScroll>(Message)); break;
+    case WM_VSCROLL: WMVScroll(MessageAs<TWMScroll>(Message)); break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR: WMCtlColor(MessageAs<TWMCtlColor>(Message)); break;
+    case CN_CTLCOLOREDIT:
+    case CN_CTLCOLORSTATIC:
+    case CN_CTLCOLORBTN:
+    case CN_CTLCOLORSCROLLBAR: CNCtlColor(MessageAs<TWMCtlColor>(Message)); break;
+    case WM_SETCURSOR: WMSetCursor(MessageAs<TWMSetCursor>(Message)); break;
+    case WM_NCHITTEST: WMNCHitTest(MessageAs<TWMNCHitTest>(Message)); break;
+    case WM_DESTROY: WMDestroy(Message); break;
+    case WM_NCDESTROY: WMNCDestroy(Message); break;
+    case CN_KEYDOWN: CNKeyDown(MessageAs<TWMKey>(Message)); break;
+    case CN_KEYUP: CNKeyUp(MessageAs<TWMKey>(Message)); break;
+    case CN_CHAR: CNChar(MessageAs<TWMKey>(Message)); break;
+    case CN_SYSKEYDOWN: CNSysKeyDown(MessageAs<TWMKey>(Message)); break;
+    case CN_SYSCHAR: CNSysChar(MessageAs<TWMKey>(Message)); break;
+    case CM_CHILDKEY: CMChildKey(MessageAs<TWMKey>(Message)); break;
+    case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
+    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TWMKey>(Message)); break;
+    case CM_ENTER: CMEnter(Message); break;
+    case CM_EXIT: CMExit(Message); break;
+    case CM_COLORCHANGED: CMColorChanged(Message); break;
+    case CM_FONTCHANGED: CMFontChanged(Message); break;
+    case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
+    case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
+    case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
+    case CM_RECREATEWND: CMRecreateWnd(Message); break;
+    case CM_BORDERCHANGED: CMBorderChanged(Message); break;
+    case CM_CTL3DCHANGED: CMCtl3DChanged(Message); break;
+    case CM_TEXTCHANGED: CMTextChanged(Message); break;
+    case CM_CURSORCHANGED: CMCursorChanged(Message); break;
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+        // With a window, the window keeps the text.
+        if (FHandle)
+            DefaultHandler(Message);
+        else
+            TControl::Dispatch(Message);
+        break;
+    default: TControl::Dispatch(Message);
+    }
+}
+
+void TWinControl::DefaultHandler(TMessage& Message)
+{
+    if (!FHandle) {
+        TControl::DefaultHandler(Message);
+        return;
+    }
+    Message.Result = CallWindowProc(FDefWndProc, FHandle, Message.Msg, Message.WParam, Message.LParam);
+}
+
+void TWinControl::SetZOrder(bool TopMost)
+{
+    if (FParent) {
+        auto& v = FParent->FControls;
+        auto it = std::find(v.begin(), v.end(), this);
+        if (it != v.end()) {
+            v.erase(it);
+            // Windowed children come after the windowless ones, the topmost last.
+            auto firstWin = std::find_if(v.begin(), v.end(), [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+            v.insert(TopMost ? v.end() : firstWin, this);
+        }
+    }
+    if (FHandle)
+        SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}

@@ -1,0 +1,228 @@
+// TWinControl: a control with a window of its own, child controls, focus, keys and bevels.
+#pragma once
+
+#include <vector>
+
+#include "platform/vcl/BevelPainter.h"
+#include "platform/vcl/Control.h"
+#include "platform/win/Windows.h"
+
+struct TCreateParams
+{
+    String Caption;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    HWND WndParent = nullptr;
+    void* Param = nullptr;
+    WNDCLASS WindowClass;
+    String WinClassName;
+};
+
+class TWinControl : public TControl
+{
+    ZQ_CLASS(TWinControl)
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    // The window, created when first needed.
+    HWND GetHandle();
+    HWND GetHandleNoCreate() const { return FHandle; }
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    void HandleNeeded();
+    void RecreateWnd();
+    void DestroyHandle();
+    // Shows a control without parent (a popup) with the given show command, e.g. SW_SHOWNA so that
+    // it does not take the activation; hiding goes through Visible as usual.
+    void ShowWithCommand(int ShowCmd);
+
+    // Child controls.
+    int GetControlCount() const { return int(FControls.size()); }
+    TControl* GetControl(int Index) const { return FControls[size_t(Index)]; }
+    bool ContainsControl(TControl* Control) const;
+    void InsertControl(TControl* AControl);
+    void RemoveControl(TControl* AControl);
+    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false) const;
+    void Broadcast(TMessage& Message);
+    void DisableAlign();
+    void EnableAlign();
+    void Realign();
+    bool AlignDisabled() const { return FAlignLevel > 0; }
+    void ScaleBy(int, int) {}
+
+    // Focus and tab order.
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    TTabOrder GetTabOrder() const;
+    void SetTabOrder(TTabOrder Value);
+    bool GetTabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    void GetTabOrderList(std::vector<TWinControl*>& List);
+    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop, bool CheckParent);
+    void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+
+    // Bevels drawn in the non-client area.
+    TBevelKind GetBevelKind() const { return FBevelKind; }
+    void SetBevelKind(TBevelKind Value);
+    TBevelCut GetBevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value);
+    TBevelCut GetBevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value);
+    TBevelEdges GetBevelEdges() const { return FBevelEdges; }
+    void SetBevelEdges(TBevelEdges Value);
+    TBevelWidth GetBevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(TBevelWidth Value);
+    TBorderWidth GetBorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(TBorderWidth Value);
+
+    TImeMode GetImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode Value) { FImeMode = Value; }
+    TImeName GetImeName() const { return FImeName; }
+    void SetImeName(const TImeName& Value) { FImeName = Value; }
+    bool GetDockSite() const { return FDockSite; }
+    void SetDockSite(bool Value) { FDockSite = Value; }
+    bool GetUseDockManager() const { return FUseDockManager; }
+    void SetUseDockManager(bool Value) { FUseDockManager = Value; }
+
+    TRect GetClientRect() const override;
+    TPoint GetClientOrigin() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    bool GetShowing() const override { return FShowing; }
+    void Invalidate() override;
+    void Update() override;
+    void Repaint() override;
+    void SetParent(TWinControl* AParent) override;
+    // Puts the window in place and size after the bounds changed in code.
+    void UpdateBounds();
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+    void PaintTo(HDC Dc, int X, int Y);
+
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    void WndProc(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+
+protected:
+    virtual void CreateParams(TCreateParams& Params);
+    virtual void CreateWnd();
+    virtual void CreateWindowHandle(const TCreateParams& Params);
+    void CreateSubClass(TCreateParams& Params, const char* ControlClassName);
+    virtual void CreateHandle();
+    virtual void DestroyWnd();
+    virtual void DestroyWindowHandle();
+    virtual void AlignControls(TControl* AControl, TRect& Rect);
+    virtual void AdjustClientRect(TRect& Rect);
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void KeyDown(Word& Key, TShiftState Shift);
+    virtual void KeyPress(Char& Key);
+    virtual void KeyUp(Word& Key, TShiftState Shift);
+    bool DoKeyDown(TWMKey& Message);
+    bool DoKeyPress(TWMKey& Message);
+    bool DoKeyUp(TWMKey& Message);
+    virtual void PaintWindow(HDC Dc);
+    void PaintHandler(TWMPaint& Message);
+    void PaintControls(HDC Dc, TControl* First);
+    virtual void SetZOrder(bool TopMost) override;
+    virtual void ShowControl(TControl*) {}
+    void UpdateControlState();
+    virtual void UpdateShowing();
+    void UpdateBoundsRect(const TRect& R) override;
+    void DoAutoSize() override;
+    bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    void Loaded() override;
+    void FontChanged() override;
+    void InvalidateControl(bool IsVisible, bool IsOpaque) override;
+    // Bevel thickness at each side of the window.
+    TRect BevelMargins() const;
+    TBevelSettings BevelSettings() const;
+    bool IsControlMouseMsg(TWMMouse& Message);
+
+    void WMPaint(TWMPaint& Message);
+    void WMEraseBkgnd(TWMEraseBkgnd& Message);
+    void WMNCCalcSize(TWMNCCalcSize& Message);
+    void WMNCPaint(TMessage& Message);
+    void WMSize(TWMSize& Message);
+    void WMMove(TWMMove& Message);
+    void WMWindowPosChanged(TWMWindowPosChanged& Message);
+    void WMSetFocus(TWMSetFocus& Message);
+    void WMKillFocus(TWMKillFocus& Message);
+    void WMKeyDown(TWMKey& Message);
+    void WMKeyUp(TWMKey& Message);
+    void WMChar(TWMKey& Message);
+    void WMSysKeyDown(TWMKey& Message);
+    void WMSysKeyUp(TWMKey& Message);
+    void WMSysChar(TWMKey& Message);
+    void WMCommand(TWMCommand& Message);
+    void WMNotify(TMessage& Message);
+    void WMHScroll(TWMScroll& Message);
+    void WMVScroll(TWMScroll& Message);
+    void WMCtlColor(TWMCtlColor& Message);
+    void WMSetCursor(TWMSetCursor& Message);
+    void WMNCHitTest(TWMNCHitTest& Message);
+    void WMDestroy(TMessage& Message);
+    void WMNCDestroy(TMessage& Message);
+    void CNKeyDown(TWMKey& Message);
+    void CNKeyUp(TWMKey& Message);
+    void CNChar(TWMKey& Message);
+    void CNSysKeyDown(TWMKey& Message);
+    void CNSysChar(TWMKey& Message);
+    void CMChildKey(TWMKey& Message);
+    void CMDialogKey(TWMKey& Message);
+    void CMDialogChar(TWMKey& Message);
+    void CMEnter(TMessage& Message);
+    void CMExit(TMessage& Message);
+    void CMColorChanged(TMessage& Message);
+    void CMFontChanged(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+    void CMVisibleChanged(TMessage& Message);
+    void CMShowingChanged(TMessage& Message);
+    void CMRecreateWnd(TMessage& Message);
+    void CMBorderChanged(TMessage& Message);
+    void CMCtl3DChanged(TMessage& Message);
+    void CMTextChanged(TMessage& Message) { (void)Message; }
+    void CMCursorChanged(TMessage& Message);
+    void CNCtlColor(TWMCtlColor& Message);
+    void RemoveFocus(bool Removing);
+    bool DoControlMsg(HWND ControlHandle, TMessage& Message);
+
+    HWND FHandle = nullptr;
+    WNDPROC FDefWndProc = nullptr;
+    HBRUSH FBrush = nullptr; // the background brush answered to WM_CTLCOLOR*
+    bool FShowing = false;
+    int FShowCmd = SW_SHOW;
+
+private:
+    friend class TControl;
+    friend LRESULT ZQControlWndProc(HWND, UINT, WPARAM, LPARAM);
+    void AlignControl(TControl* AControl);
+    void UpdateTabOrder(TTabOrder Value);
+    void ApplyAnchors(int OldWidth, int OldHeight);
+    void FixupTabList();
+    void InvalidateFrame();
+    void UpdateBrush();
+
+    std::vector<TControl*> FControls;     // windowless children, then windowed ones, in z order
+    std::vector<TWinControl*> FTabList;   // windowed children in tab order
+    int FAlignLevel = 0;
+    bool FTabStop = false;
+    TBevelKind FBevelKind = bkNone;
+    TBevelCut FBevelInner = bvRaised;
+    TBevelCut FBevelOuter = bvLowered;
+    TBevelEdges FBevelEdges{beLeft, beTop, beRight, beBottom};
+    TBevelWidth FBevelWidth = 1;
+    TBorderWidth FBorderWidth = 0;
+    TImeMode FImeMode = imDontCare;
+    TImeName FImeName;
+    bool FDockSite = false;
+    bool FUseDockManager = false;
+    bool FRealigning = false;
+    SIZE FLastClientSize{-1, -1};
+};

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ButtonControl.cpp Button.cpp CustomLabel.cpp Label.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES Application.cpp FormsScreen.cpp ScrollingWinControl.cpp CustomForm.cpp Form.cpp HintWindow.cpp)

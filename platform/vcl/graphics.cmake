@@ -1,0 +1,2 @@
+list(APPEND ZQ_SOURCES Color.cpp GraphicsObject.cpp Font.cpp Pen.cpp Brush.cpp Canvas.cpp Graphic.cpp Bitmap.cpp
+     ImageList.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES CustomEdit.cpp MemoStrings.cpp CustomMemo.cpp)

@@ -1,0 +1,88 @@
+// Painting of the BUTTON class: what every kind of button does alike (the parent's background, the
+// font, the caption), then the painter of the button's kind.
+#include "platform/win/ButtonState.h"
+
+namespace {
+using TPainter = void (*)(const TButtonPaint&);
+
+// Check boxes and radio buttons get painters of their own here; until then every type is drawn as
+// a push button.
+TPainter PainterFor(DWORD Type)
+{
+    switch (Type) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+    default:
+        return PushButtonPaint;
+    }
+}
+
+std::string WindowText(HWND Wnd)
+{
+    int n = GetWindowTextLength(Wnd);
+    std::string s(size_t(n) + 1, '\0');
+    s.resize(size_t(GetWindowText(Wnd, s.data(), n + 1)));
+    return s;
+}
+
+// The parent chooses the background: it answers a brush to WM_CTLCOLORBTN. Without a parent, or
+// when it answers none, the button face is the default.
+HBRUSH Background(HWND Wnd, HDC Dc)
+{
+    WPARAM dc = reinterpret_cast<WPARAM>(Dc);
+    LPARAM wnd = reinterpret_cast<LPARAM>(Wnd);
+    HWND parent = (GetWindowLong(Wnd, GWL_STYLE) & WS_CHILD) ? GetParent(Wnd) : nullptr;
+    LRESULT answer = parent ? SendMessage(parent, WM_CTLCOLORBTN, dc, wnd) : 0;
+    if (!answer)
+        answer = DefWindowProc(Wnd, WM_CTLCOLORBTN, dc, wnd);
+    return answer ? reinterpret_cast<HBRUSH>(answer) : GetSysColorBrush(COLOR_BTNFACE);
+}
+} // namespace
+
+void ButtonPaint(TButtonState& S, HDC Given)
+{
+    HWND wnd = S.Wnd;
+    PAINTSTRUCT ps;
+    HDC dc = Given ? Given : BeginPaint(wnd, &ps);
+    if (!dc)
+        return;
+    int saved = SaveDC(dc);
+    HBRUSH brush = Background(wnd, dc);
+    // The parent's handler may have destroyed the button.
+    if (ButtonStateOf(wnd) == &S) {
+        TButtonPaint p{dc,
+                       RECT{},
+                       DWORD(GetWindowLong(wnd, GWL_STYLE)),
+                       IsWindowEnabled(wnd) != 0,
+                       S.Pushed,
+                       S.Focused,
+                       WindowText(wnd)};
+        GetClientRect(wnd, &p.Client);
+        FillRect(dc, &p.Client, brush);
+        SelectObject(dc, ButtonFont(S));
+        SetBkMode(dc, TRANSPARENT);
+        PainterFor(p.Style & BS_TYPEMASK)(p);
+    }
+    RestoreDC(dc, saved);
+    if (!Given)
+        EndPaint(wnd, &ps);
+}
+
+void ButtonDrawCaption(const TButtonPaint& P, RECT Rect, UINT Format)
+{
+    if (P.Text.empty())
+        return;
+    int len = int(P.Text.size());
+    if (P.Enabled) {
+        SetTextColor(P.Dc, GetSysColor(COLOR_BTNTEXT));
+        DrawText(P.Dc, P.Text.c_str(), len, &Rect, Format);
+        return;
+    }
+    // Etched: a highlight copy one pixel down and right, the grey text over it.
+    RECT lit = Rect;
+    OffsetRect(&lit, 1, 1);
+    SetTextColor(P.Dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawText(P.Dc, P.Text.c_str(), len, &lit, Format);
+    SetTextColor(P.Dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawText(P.Dc, P.Text.c_str(), len, &Rect, Format);
+}

@@ -1,0 +1,10 @@
+// The window system: everything the framework and the controls call.
+#pragma once
+
+#include "platform/win/Clipboard.h"
+#include "platform/win/Gdi.h"
+#include "platform/win/Screen.h"
+#include "platform/win/ScrollBar.h"
+#include "platform/win/WinConsts.h"
+#include "platform/win/WinTypes.h"
+#include "platform/win/Window.h"

@@ -1,0 +1,8 @@
+// The package's resource strings: every text the controls show to users.
+#pragma once
+
+inline constexpr const char* RStrSpinBtnHintUp = "Increment Value";
+inline constexpr const char* RStrSpinBtnHintDown = "Decrement Value";
+inline constexpr const char* RStrIntEditRangeHint = "The value must be between <Min> and <Max>";
+inline constexpr const char* RStrCaptionOk = "OK";
+inline constexpr const char* RStrCaptionOther = "O&ther";

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES stdctrls_button_test.cpp stdctrls_label_test.cpp)
