@@ -133,7 +133,9 @@ TEST_F(GdiObjects, MemoryDCsHoldOneBitmapAndABitmapLivesInOneDC)
 
 TEST_F(GdiObjects, EveryObjectAndDCIsGivenBack)
 {
-    GetStockObject(DEFAULT_GUI_FONT); // stock objects are made once, on first use
+    // Stock objects (a memory DC's default bitmap among them) are made once, on first use.
+    GetStockObject(DEFAULT_GUI_FONT);
+    DeleteDC(CreateCompatibleDC(C.Dc));
     size_t before = ZQGdiObjectCount();
     {
         HDC mem = CreateCompatibleDC(C.Dc);
@@ -143,7 +145,7 @@ TEST_F(GdiObjects, EveryObjectAndDCIsGivenBack)
         SelectObject(mem, pen);
         HRGN rgn = CreateRectRgn(0, 0, 2, 2);
         SelectClipRgn(mem, rgn);
-        LOGFONT lf;
+        LOGFONT lf{};
         HFONT font = CreateFontIndirect(&lf);
         SelectObject(mem, font);
         EXPECT_EQ(ZQGdiObjectCount(), before + 5);
