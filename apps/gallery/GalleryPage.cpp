@@ -14,7 +14,7 @@ void TGalleryPage::Load(const std::string& FormName)
             text = f.Text;
     if (!text)
         throw Exception("The gallery has no form file named " + FormName);
-    FForm = new TForm(Application);
+    Application->CreateForm(FForm); // the first page made is the main form
     RegisterHandlers(FForm);
     ReadComponentFromText(text, FForm);
 }

@@ -1342,6 +1342,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case CM_CHILDKEY: CMChildKey(MessageAs<TWMKey>(Message)); break;
     case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
     case CM_DIALOGCHAR: CMDialogChar(MessageAs<TWMKey>(Message)); break;
+    case CM_FOCUSCHANGED: Broadcast(Message); break; // containers pass it on to their children
     case CM_ENTER: CMEnter(Message); break;
     case CM_EXIT: CMExit(Message); break;
     case CM_COLORCHANGED: CMColorChanged(Message); break;

@@ -132,6 +132,33 @@ TEST_F(FramedEdit, EnterInsertsNothingAndTabMovesOn)
     EXPECT_TRUE(first->Focused());
 }
 
+TEST_F(FramedEdit, EnterClicksTheDefaultButtonAndEscTheCancelButton)
+{
+    TForm* form = NewForm();
+    TZQEdit* e = NewEdit(form);
+    auto* ok = new TButton(form);
+    ok->SetParent(form);
+    ok->SetBounds(10, 60, 75, 25);
+    ok->SetDefault(true);
+    auto* cancel = new TButton(form);
+    cancel->SetParent(form);
+    cancel->SetBounds(90, 60, 75, 25);
+    cancel->SetCancel(true);
+    int oks = 0, cancels = 0;
+    ok->OnClick = [&](TObject*) { ++oks; };
+    cancel->OnClick = [&](TObject*) { ++cancels; };
+    e->SetText("abc");
+    e->SetFocus();
+    Pump();
+    Press(VK_RETURN);
+    EXPECT_EQ(oks, 1);
+    EXPECT_EQ(e->GetText(), "abc");
+    EXPECT_TRUE(e->Focused());
+    Press(VK_ESCAPE);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 1);
+}
+
 TEST_F(FramedEdit, DroppedFilesFollowTheFlagAndTheEvent)
 {
     TForm* form = NewForm();
