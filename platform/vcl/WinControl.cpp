@@ -58,8 +58,12 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl()
 {
     Destroying();
-    if (FParent)
+    // Leave the parent while this is still a windowed control: the parent keeps its windowed
+    // children in the tab order too.
+    if (FParent) {
         RemoveFocus(true);
+        FParent->RemoveControl(this);
+    }
     if (FHandle)
         DestroyWindowHandle();
     // A parent frees the controls it holds, whoever owns them.
