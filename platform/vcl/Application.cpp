@@ -125,8 +125,6 @@ void TApplication::Run()
 {
     if (!FMainForm)
         return;
-    FRunning = true;
-    TScopeGuard done([this] { FRunning = false; });
     if (FShowMainForm)
         FMainForm->Show();
     while (!FTerminate)
@@ -407,9 +405,12 @@ void TApplication::ActivateHint(TPoint CursorPos)
             TClass cls = info.HintWindowClass ? info.HintWindowClass : THintWindow::StaticClass();
             if (!FHintWindow || FHintWindow->ClassType() != cls) {
                 delete FHintWindow;
-                FHintWindow = cls->Create ? dynamic_cast<THintWindow*>(cls->Create(this)) : nullptr;
-                if (!FHintWindow)
+                TObject* made = cls->Create ? cls->Create(this) : nullptr;
+                FHintWindow = dynamic_cast<THintWindow*>(made);
+                if (!FHintWindow) {
+                    delete made; // not a hint window: the default one shows the hint
                     FHintWindow = new THintWindow(this);
+                }
             }
             TRect r = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
             OffsetRect(&r, info.HintPos.x, info.HintPos.y);

@@ -101,7 +101,6 @@ private:
     static void HintTimerProc(HWND Wnd, UINT Msg, uintptr_t Id, DWORD Time);
 
     bool FTerminate = false;
-    bool FRunning = false;
     TForm* FMainForm = nullptr;
     bool FShowMainForm = true;
     String FTitle;

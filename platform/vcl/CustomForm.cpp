@@ -33,6 +33,8 @@ bool CanFocusIn(const TCustomForm* Form, const TWinControl* Control)
     return true;
 }
 
+// In a catch block: the application reports the exception and the form goes on; without an
+// application it travels on up.
 void ReportException(TObject* Sender)
 {
     if (Application)
@@ -149,7 +151,12 @@ void TCustomForm::CreateParams(TCreateParams& Params)
 
 void TCustomForm::StyleChanged()
 {
-    if (HandleAllocated() && !IsLoading())
+    if (!HandleAllocated())
+        return;
+    // A form file read into a form that has its window already: made again once, at the end.
+    if (IsLoading())
+        FRecreatePending = true;
+    else
         RecreateWnd();
 }
 
@@ -457,6 +464,8 @@ void TCustomForm::Release()
 void TCustomForm::Loaded()
 {
     TScrollingWinControl::Loaded();
+    if (std::exchange(FRecreatePending, false))
+        RecreateWnd();
     if (FPendingClientWidth >= 0)
         SetClientWidth(std::exchange(FPendingClientWidth, -1));
     if (FPendingClientHeight >= 0)
@@ -664,11 +673,6 @@ void TCustomForm::CMDialogKey(TWMKey& Message)
     TScrollingWinControl::Dispatch(Message);
 }
 
-void TCustomForm::CMFocusChanged(TMessage& Message)
-{
-    Broadcast(Message);
-}
-
 void TCustomForm::Dispatch(TMessage& Message)
 {
     // clang-format off
@@ -684,7 +688,6 @@ void TCustomForm::Dispatch(TMessage& Message)
     case CM_ACTIVATE: CMActivate(Message); break;
     case CM_DEACTIVATE: CMDeactivate(Message); break;
     case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
-    case CM_FOCUSCHANGED: CMFocusChanged(Message); break;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
     case CM_RECREATEWND: CMRecreateWnd(Message); break;
     case CM_RELEASE:

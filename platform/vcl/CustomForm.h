@@ -94,7 +94,6 @@ protected:
     void CMActivate(TMessage& Message);
     void CMDeactivate(TMessage& Message);
     void CMDialogKey(TWMKey& Message);
-    void CMFocusChanged(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMRecreateWnd(TMessage& Message);
 
@@ -128,6 +127,7 @@ private:
     int FPendingClientWidth = -1;
     int FPendingClientHeight = -1;
     bool FPendingVisible = false;
+    bool FRecreatePending = false;
     // Cleared by the destructor, so that a loop running on this form (ShowModal) notices when a
     // handler freed the form.
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);

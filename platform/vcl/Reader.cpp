@@ -139,6 +139,9 @@ void TReader::ReadRootComponent(TComponent* Root)
     for (TComponent* c : FLoaded)
         if (c)
             c->EndReading();
+    // The root hears Loaded last, so that what it does then (a form's OnCreate) finds every
+    // component it owns fully loaded.
+    std::stable_partition(FLoaded.begin(), FLoaded.end(), [&](TComponent* c) { return c != Root; });
     for (size_t i = 0; i < FLoaded.size(); ++i) {
         try {
             if (FLoaded[i])

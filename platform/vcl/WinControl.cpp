@@ -643,12 +643,10 @@ bool TWinControl::CanFocus() const
     TCustomForm* f = GetParentForm(const_cast<TWinControl*>(this));
     if (!f)
         return false;
-    for (const TControl* c = this; c; c = c->FParent) {
+    // Everything up to, not including, the form must be visible and enabled.
+    for (const TControl* c = this; c && c != f; c = c->FParent)
         if (!c->FVisible || !c->GetEnabled())
             return false;
-        if (c == f)
-            break;
-    }
     return true;
 }
 
@@ -1347,6 +1345,12 @@ void TWinControl::Dispatch(TMessage& Message)
     case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
     case CM_DIALOGCHAR: CMDialogChar(MessageAs<TWMKey>(Message)); break;
     case CM_FOCUSCHANGED: Broadcast(Message); break; // containers pass it on to their children
+    case CM_SHOWHINTCHANGED: {
+        TMessage m;
+        m.Msg = CM_PARENTSHOWHINTCHANGED;
+        Broadcast(m);
+        break;
+    }
     case CM_ENTER: CMEnter(Message); break;
     case CM_EXIT: CMExit(Message); break;
     case CM_COLORCHANGED: CMColorChanged(Message); break;

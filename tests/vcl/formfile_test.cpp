@@ -303,7 +303,7 @@ TEST_F(FormFile, AFailedReadKeepsWhatWasCreatedWithTheRoot)
     EXPECT_FALSE(b->GetComponentState().Contains(csReading));
 }
 
-TEST_F(FormFile, LoadedRunsAfterTheWholeTreeInCreationOrder)
+TEST_F(FormFile, LoadedRunsAfterTheWholeTreeInCreationOrderWithTheRootLast)
 {
     auto form = NewForm();
     ReadComponentFromText("object Form1: TTestForm\n"
@@ -317,7 +317,7 @@ TEST_F(FormFile, LoadedRunsAfterTheWholeTreeInCreationOrder)
                           "  end\n"
                           "end\n",
                           form.get());
-    EXPECT_EQ(TestLoadedLog(), (std::vector<String>{"Form1", "Timer1", "Panel1", "Memo1", "Last"}));
+    EXPECT_EQ(TestLoadedLog(), (std::vector<String>{"Timer1", "Panel1", "Memo1", "Last", "Form1"}));
     auto* memo = Widget(form.get(), "Memo1");
     ASSERT_TRUE(memo);
     EXPECT_TRUE(memo->SiblingsReadBeforeLoaded);

@@ -19,6 +19,15 @@ public:
     }
 };
 
+// A hint window class a control may ask for.
+class TOtherHintWindow : public THintWindow
+{
+    ZQ_CLASS(TOtherHintWindow)
+public:
+    using THintWindow::THintWindow;
+};
+ZQ_IMPLEMENT_CLASS(TOtherHintWindow, THintWindow, ZQ_NO_PROPERTIES)
+
 class HintTest : public TZQFixture
 {
 protected:
@@ -82,9 +91,11 @@ TEST_F(HintTest, CMHintShowCanChangeTheHintOrRefuseIt)
     Box->OnHintShow = [&](TCMHintShow& Message) {
         seen = *Message.HintInfo();
         Message.HintInfo()->HintStr = "Changed";
+        Message.HintInfo()->HintWindowClass = TOtherHintWindow::StaticClass();
     };
     ShowBoxHint();
     EXPECT_EQ(Application->GetHintWindow()->GetCaption(), "Changed");
+    EXPECT_NE(dynamic_cast<TOtherHintWindow*>(Application->GetHintWindow()), nullptr);
     EXPECT_EQ(seen.HintControl, Box);
     EXPECT_EQ(seen.HintStr, "Save");
     EXPECT_EQ(seen.CursorPos, (TPoint{10, 10}));
@@ -92,6 +103,7 @@ TEST_F(HintTest, CMHintShowCanChangeTheHintOrRefuseIt)
     EXPECT_EQ(seen.HintMaxWidth, Screen->GetWidth());
     EXPECT_EQ(seen.HintColor, clInfoBk);
     EXPECT_EQ(seen.HideTimeout, Application->GetHintHidePause());
+    EXPECT_EQ(seen.HintWindowClass, THintWindow::StaticClass());
 
     MouseMove(Form, 300, 250);
     Box->OnHintShow = [](TCMHintShow& Message) { Message.Result = 1; };

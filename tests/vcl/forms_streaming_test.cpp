@@ -81,6 +81,19 @@ TEST_F(FormStreaming, AFormFileSetsUpTheFormAndShowsItAfterOnCreate)
     EXPECT_EQ(GetFocus(), second->GetHandle());
 }
 
+TEST_F(FormStreaming, AFormWithAWindowAlreadyGetsTheStylesOfTheFile)
+{
+    TForm* form = nullptr;
+    Application->CreateForm(form); // the main form has its window at once
+    ASSERT_TRUE(form->HandleAllocated());
+    form->RegisterMethod("SettingsCreate", std::any(TNotifyEvent([](TObject*) {})));
+    ReadComponentFromText(SettingsForm, form);
+    EXPECT_TRUE(GetWindowLong(form->GetHandle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    EXPECT_FALSE(GetWindowLong(form->GetHandle(), GWL_STYLE) & WS_THICKFRAME);
+    EXPECT_EQ(form->GetClientWidth(), 240);
+    EXPECT_TRUE(form->GetActive());
+}
+
 TEST_F(FormStreaming, TheWrittenFormKeepsTheClientSizeAndTheActiveControlByName)
 {
     auto* form = TForm::CreateNew(nullptr);

@@ -1,0 +1,3 @@
+#include "base/ZQLastError.h"
+
+void ZQRaiseLastError(const String& FailedCall) { throw EOSError("System error: " + FailedCall + " failed"); }
