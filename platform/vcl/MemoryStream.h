@@ -3,19 +3,13 @@
 
 #include <vector>
 
-#include "platform/vcl/Stream.h"
+#include "platform/vcl/BufferStream.h"
 
-class TMemoryStream : public TStream
+class TMemoryStream : public TBufferStream<std::vector<uint8_t>>
 {
 public:
     TMemoryStream() = default;
     ~TMemoryStream() override = default;
-
-    int64_t Read(void* Buffer, int64_t Count) override;
-    int64_t Write(const void* Buffer, int64_t Count) override;
-    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
-    int64_t GetSize() override { return int64_t(FData.size()); }
-    void SetSize(int64_t NewSize) override;
 
     void Clear();
     // The whole content; the position is kept (clamped to the new size on loading).
@@ -25,10 +19,6 @@ public:
     void SaveToFile(const String& FileName);
 
     // The bytes, valid until the size changes.
-    void* GetMemory() { return FData.data(); }
-    const void* GetMemory() const { return FData.data(); }
-
-private:
-    std::vector<uint8_t> FData;
-    int64_t FPosition = 0;
+    void* GetMemory() { return FBuffer.data(); }
+    const void* GetMemory() const { return FBuffer.data(); }
 };

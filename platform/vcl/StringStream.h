@@ -1,25 +1,15 @@
 // TStringStream: a stream over a String (bytes of UTF-8 text), read back as DataString.
 #pragma once
 
-#include "platform/vcl/Stream.h"
+#include "platform/vcl/BufferStream.h"
 
-class TStringStream : public TStream
+class TStringStream : public TBufferStream<String>
 {
 public:
-    explicit TStringStream(const String& AString = String()) : FDataString(AString) {}
-
-    int64_t Read(void* Buffer, int64_t Count) override;
-    int64_t Write(const void* Buffer, int64_t Count) override;
-    int64_t Seek(int64_t Offset, TSeekOrigin Origin) override;
-    int64_t GetSize() override { return int64_t(FDataString.size()); }
-    void SetSize(int64_t NewSize) override;
+    explicit TStringStream(const String& AString = String()) : TBufferStream(AString) {}
 
     // Reads Count bytes (or up to the end) from the position as a string.
     String ReadString(int64_t Count);
     void WriteString(const String& AString) { Write(AString.data(), int64_t(AString.size())); }
-    const String& GetDataString() const { return FDataString; }
-
-private:
-    String FDataString;
-    int64_t FPosition = 0;
+    const String& GetDataString() const { return FBuffer; }
 };
