@@ -9,7 +9,8 @@ bool GLoaded = false;
 // Every class a form file may name.
 void RegisterStreamableClasses()
 {
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass()});
+    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
+                     TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass()});
 }
 } // namespace
 

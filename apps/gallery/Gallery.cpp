@@ -3,11 +3,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "apps/gallery/CheckBoxPage.h"
 #include "apps/gallery/GalleryPage.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery() { FPages.push_back(std::make_unique<TEditsPage>()); }
+TGallery::TGallery()
+{
+    FPages.push_back(std::make_unique<TEditsPage>());
+    FPages.push_back(std::make_unique<TIntEditPage>());
+    FPages.push_back(std::make_unique<TCheckBoxPage>());
+}
 
 TGallery::~TGallery() = default;
 

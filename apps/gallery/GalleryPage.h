@@ -32,3 +32,12 @@ public:
 protected:
     void RegisterHandlers(TForm* Form) override;
 };
+
+class TIntEditPage : public TGalleryPage
+{
+public:
+    TIntEditPage() { Load("IntEditPage"); }
+
+protected:
+    void RegisterHandlers(TForm* Form) override;
+};

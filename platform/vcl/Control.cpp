@@ -323,7 +323,10 @@ void TControl::UpdateAnchorRules()
     if (!FParent || IsLoading())
         return;
     FAnchorOrigin = TPoint{FLeft, FTop};
-    TRect pr = FParent->GetClientRect();
+    // Without making the parent's window: a control may be put into a parent that cannot have
+    // one yet (its own parent comes later). The rules are taken again when the window comes.
+    TRect pr = FParent->HandleAllocated() ? FParent->GetClientRect()
+                                          : Rect(0, 0, FParent->GetWidth(), FParent->GetHeight());
     FOriginalParentSize = TPoint{pr.Width(), pr.Height()};
 }
 

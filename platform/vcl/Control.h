@@ -132,7 +132,7 @@ public:
     void BeginDrag(bool Immediate, int Threshold = -1);
     void EndDrag(bool Drop);
     void Changed() { Perform(CM_CHANGED, 0, reinterpret_cast<LPARAM>(this)); }
-    void AdjustSize();
+    virtual void AdjustSize();
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
 
     // Streaming and ownership.

@@ -550,10 +550,15 @@ TRect TWinControl::GetClientRect() const
 {
     auto* self = const_cast<TWinControl*>(this);
     if (!FHandle && !IsDestroying()) {
-        // A child window cannot exist without its parent: such a control answers its bounds.
+        // A child window cannot exist without a parent window: a control whose topmost ancestor
+        // needs a parent it does not have answers its bounds instead.
+        TWinControl* top = self;
+        while (top->FParent)
+            top = top->FParent;
         TCreateParams params;
-        self->CreateParams(params);
-        if (FParent || !(params.Style & WS_CHILD))
+        if (!top->FHandle)
+            top->CreateParams(params);
+        if (top->FHandle || !(params.Style & WS_CHILD))
             self->HandleNeeded();
     }
     if (!FHandle) {
@@ -602,7 +607,9 @@ void TWinControl::UpdateBounds()
         return;
     RECT r;
     ::GetWindowRect(FHandle, &r);
-    if (FParent && FParent->FHandle) {
+    // Only a child window lies in its parent's client area: a popup keeps screen coordinates,
+    // also when it has a parent control (whose window then owns it).
+    if (FParent && FParent->FHandle && (GetWindowLong(FHandle, GWL_STYLE) & WS_CHILD)) {
         POINT p{r.left, r.top};
         ::ScreenToClient(FParent->FHandle, &p);
         OffsetRect(&r, p.x - r.left, p.y - r.top);

@@ -1,5 +1,6 @@
 // The BUTTON class's window procedure: the press and release of the mouse and of Space, focus,
-// enabling, text, font and the BM_* messages.
+// enabling, text, font and the BM_* messages. Push buttons, check boxes and radio buttons share
+// it; they differ in their look, in their check state (ButtonCheck.cpp) and in WM_GETDLGCODE.
 //
 // A press, by either input, shows the button pushed; its release over the button clicks:
 //
@@ -10,6 +11,10 @@
 //   capture lost, focus lost      no              the press is cancelled, no click
 //   Space down (no mouse press)   yes
 //   Space up after its down       no              BN_CLICKED
+//
+// A click first lets an automatic check box or radio button change its check state. A radio
+// button that gets the focus other than by a mouse press, while it is not checked, clicks itself:
+// that is how the arrow keys of a dialog choose among the radio buttons of a group.
 #include "platform/win/Button.h"
 
 #include "platform/win/ButtonState.h"
@@ -63,10 +68,16 @@ void MouseDown(HWND Wnd)
 {
     if (!IsWindowEnabled(Wnd))
         return;
+    // A radio button focused by this press clicks on the release, not when the focus arrives.
+    if (TButtonState* s = ButtonStateOf(Wnd))
+        s->MouseFocusing = true;
     SetFocus(Wnd);
     // Whoever handled the focus change may have destroyed or disabled the button.
     TButtonState* s = ButtonStateOf(Wnd);
-    if (!s || !IsWindowEnabled(Wnd))
+    if (!s)
+        return;
+    s->MouseFocusing = false;
+    if (!IsWindowEnabled(Wnd))
         return;
     s->SpaceDown = false;
     s->MouseTracking = true;
@@ -80,6 +91,16 @@ void MouseMove(TButtonState& S, LPARAM LParam)
         SetPushed(S, OverButton(S.Wnd, LParam));
 }
 
+// The check state changes first, so that the parent sees the new state when it hears the click.
+void ClickNow(TButtonState& S)
+{
+    HWND wnd = S.Wnd;
+    ButtonClickCheck(S);
+    // Siblings unchecked by a radio button may have destroyed it.
+    if (ButtonStateOf(wnd) == &S)
+        NotifyClicked(wnd);
+}
+
 void MouseUp(TButtonState& S, LPARAM LParam)
 {
     if (!S.MouseTracking)
@@ -91,8 +112,9 @@ void MouseUp(TButtonState& S, LPARAM LParam)
     HWND wnd = S.Wnd;
     if (GetCapture() == wnd)
         ReleaseCapture();
-    if (click)
-        NotifyClicked(wnd);
+    // Releasing the capture may have let someone destroy the button.
+    if (click && ButtonStateOf(wnd) == &S)
+        ClickNow(S);
 }
 
 void KeyDown(TButtonState& S, WPARAM Key)
@@ -109,7 +131,7 @@ void KeyUp(TButtonState& S, WPARAM Key)
         return;
     S.SpaceDown = false;
     SetPushed(S, false);
-    NotifyClicked(S.Wnd);
+    ClickNow(S);
 }
 
 void SetStyle(TButtonState& S, WPARAM Style, LPARAM Repaint)
@@ -123,7 +145,19 @@ void SetStyle(TButtonState& S, WPARAM Style, LPARAM Repaint)
 
 LRESULT DialogCode(DWORD Type)
 {
+    if (ButtonIsRadio(Type))
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (ButtonIsCheckBox(Type))
+        return DLGC_BUTTON;
     return DLGC_BUTTON | (Type == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+void SetFocused(TButtonState& S)
+{
+    S.Focused = true;
+    Redraw(S);
+    if (ButtonIsRadio(ButtonType(S.Wnd)) && !S.MouseFocusing && S.Check != BST_CHECKED)
+        ClickNow(S);
 }
 
 void CreateState(TWindow* W)
@@ -180,8 +214,7 @@ LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         KeyUp(*s, WParam);
         return 0;
     case WM_SETFOCUS:
-        s->Focused = true;
-        Redraw(*s);
+        SetFocused(*s);
         return 0;
     case WM_KILLFOCUS:
         s->Focused = false;
@@ -214,8 +247,13 @@ LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             SendMessage(Wnd, WM_LBUTTONUP, 0, 0);
         }
         return 0;
+    case BM_GETCHECK:
+        return LRESULT(s->Check);
+    case BM_SETCHECK:
+        ButtonSetCheck(*s, WParam);
+        return 0;
     case BM_GETSTATE:
-        return (s->Pushed ? BST_PUSHED : 0) | (s->Focused ? BST_FOCUS : 0);
+        return LRESULT(s->Check) | (s->Pushed ? BST_PUSHED : 0) | (s->Focused ? BST_FOCUS : 0);
     case BM_SETSTATE:
         SetPushed(*s, WParam != 0);
         return 0;

@@ -5,10 +5,14 @@
 namespace {
 using TPainter = void (*)(const TButtonPaint&);
 
-// Check boxes and radio buttons get painters of their own here; until then every type is drawn as
-// a push button.
+// Types without a look of their own yet (group boxes, owner-drawn buttons) are drawn as push
+// buttons.
 TPainter PainterFor(DWORD Type)
 {
+    if (ButtonIsCheckBox(Type))
+        return CheckBoxPaint;
+    if (ButtonIsRadio(Type))
+        return RadioButtonPaint;
     switch (Type) {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
@@ -56,6 +60,7 @@ void ButtonPaint(TButtonState& S, HDC Given)
                        IsWindowEnabled(wnd) != 0,
                        S.Pushed,
                        S.Focused,
+                       S.Check,
                        WindowText(wnd)};
         GetClientRect(wnd, &p.Client);
         FillRect(dc, &p.Client, brush);

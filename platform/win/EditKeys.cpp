@@ -143,16 +143,17 @@ void EditKeyDown(TEditState& S, WPARAM Key)
         break;
     }
     case VK_DELETE:
+        // Cut and paste go through their messages, so that a subclassing control sees them.
         if (shift)
-            EditCut(S);
+            SendMessage(S.Wnd, WM_CUT, 0, 0);
         else
             DeleteForward(S, ctrl);
         break;
     case VK_INSERT:
         if (shift)
-            EditPaste(S);
+            SendMessage(S.Wnd, WM_PASTE, 0, 0);
         else if (ctrl)
-            EditCopy(S);
+            SendMessage(S.Wnd, WM_COPY, 0, 0);
         break;
     default:
         break;
@@ -168,13 +169,13 @@ void EditChar(TEditState& S, char32_t Ch)
         EditMoveCaret(S, S.Text.Length(), true);
         return;
     case 3:
-        EditCopy(S);
+        SendMessage(S.Wnd, WM_COPY, 0, 0);
         return;
     case 22:
-        EditPaste(S);
+        SendMessage(S.Wnd, WM_PASTE, 0, 0);
         return;
     case 24:
-        EditCut(S);
+        SendMessage(S.Wnd, WM_CUT, 0, 0);
         return;
     case 26:
         EditUndo(S);

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ZQCaptionWidth.cpp ZQCheckBox.cpp ZQRadioButton.cpp)

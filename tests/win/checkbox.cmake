@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES checkbox_state_test.cpp checkbox_paint_test.cpp)
