@@ -9,7 +9,7 @@ bool GLoaded = false;
 // Every class a form file may name.
 void RegisterStreamableClasses()
 {
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
+    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(), TZQBinaryEdit::StaticClass(),
                      TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass()});
 }
 } // namespace

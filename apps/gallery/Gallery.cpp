@@ -8,9 +8,10 @@
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery()
+TGallery::TGallery(const TGalleryOptions& Options)
 {
     FPages.push_back(std::make_unique<TEditsPage>());
+    FPages.push_back(std::make_unique<TBinaryEditPage>(Options.BinaryFile));
     FPages.push_back(std::make_unique<TIntEditPage>());
     FPages.push_back(std::make_unique<TCheckBoxPage>());
 }

@@ -11,6 +11,7 @@ struct TGalleryOptions
 {
     std::string ScreenshotDir; // non-empty: render every page to PNG files and exit
     int QuitAfterMs = 0;       // > 0: close the gallery after this long (CI runs)
+    std::string BinaryFile;    // the binary editor page's file; empty: a sample file
 };
 
 class TGalleryPage;
@@ -18,7 +19,7 @@ class TGalleryPage;
 class TGallery
 {
 public:
-    TGallery();
+    explicit TGallery(const TGalleryOptions& Options);
     ~TGallery();
     int RenderScreenshots(const std::string& Dir);
     int RunInteractive(int QuitAfterMs);

@@ -41,3 +41,21 @@ public:
 protected:
     void RegisterHandlers(TForm* Form) override;
 };
+
+class TBinaryEditPage : public TGalleryPage
+{
+public:
+    // FileName: the file to edit; empty: a sample file that the page writes to the temporary folder.
+    explicit TBinaryEditPage(const std::string& FileName);
+    ~TBinaryEditPage() override;
+
+protected:
+    void RegisterHandlers(TForm* Form) override;
+
+private:
+    void OpenInEditor(const std::string& FileName);
+    void UpdateButtons();
+    std::string FFileName;
+    std::string FSampleFile; // written by the page and removed with it
+    std::string FOpenFile;
+};

@@ -11,7 +11,8 @@
 namespace {
 void Usage()
 {
-    std::printf("usage: zq-gallery [--screenshot DIR] [--quit-after MS]\n");
+    std::printf("usage: zq-gallery [--screenshot DIR] [--quit-after MS] [FILE]\n"
+                "FILE: the file the binary editor page shows (default: a sample file)\n");
 }
 
 bool ParseArgs(int argc, char** argv, TGalleryOptions& Options)
@@ -24,6 +25,8 @@ bool ParseArgs(int argc, char** argv, TGalleryOptions& Options)
         else if (!std::strcmp(argv[i], "--help")) {
             Usage();
             std::exit(0);
+        } else if (argv[i][0] != '-' && Options.BinaryFile.empty()) {
+            Options.BinaryFile = argv[i];
         } else {
             Usage();
             return false;
@@ -44,7 +47,7 @@ int main(int argc, char** argv)
                      TRadioButton::StaticClass()});
     int rc = 0;
     try {
-        TGallery gallery;
+        TGallery gallery(options);
         rc = options.ScreenshotDir.empty() ? gallery.RunInteractive(options.QuitAfterMs)
                                            : gallery.RenderScreenshots(options.ScreenshotDir);
     } catch (const std::exception& e) {

@@ -25,9 +25,12 @@ void TCustomControl::PaintWindow(HDC Dc)
 {
     FCanvas->Lock();
     FCanvas->SetHandle(Dc);
+    // A Paint that raises must not leave the canvas on the paint DC, or locked.
+    TScopeGuard restore([this] {
+        FCanvas->SetHandle(nullptr);
+        FCanvas->Unlock();
+    });
     Paint();
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
 }
 
 void TCustomControl::Dispatch(TMessage& Message)

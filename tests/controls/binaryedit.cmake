@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES binaryedit_model_test.cpp binaryedit_view_test.cpp binaryedit_large_test.cpp)
