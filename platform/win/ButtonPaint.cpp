@@ -1,6 +1,7 @@
 // Painting of the BUTTON class: what every kind of button does alike (the parent's background, the
 // font, the caption), then the painter of the button's kind.
 #include "platform/win/ButtonState.h"
+#include "platform/win/WindowObject.h"
 
 namespace {
 using TPainter = void (*)(const TButtonPaint&);
@@ -33,13 +34,8 @@ std::string WindowText(HWND Wnd)
 // when it answers none, the button face is the default.
 HBRUSH Background(HWND Wnd, HDC Dc)
 {
-    WPARAM dc = reinterpret_cast<WPARAM>(Dc);
-    LPARAM wnd = reinterpret_cast<LPARAM>(Wnd);
-    HWND parent = (GetWindowLong(Wnd, GWL_STYLE) & WS_CHILD) ? GetParent(Wnd) : nullptr;
-    LRESULT answer = parent ? SendMessage(parent, WM_CTLCOLORBTN, dc, wnd) : 0;
-    if (!answer)
-        answer = DefWindowProc(Wnd, WM_CTLCOLORBTN, dc, wnd);
-    return answer ? reinterpret_cast<HBRUSH>(answer) : GetSysColorBrush(COLOR_BTNFACE);
+    HBRUSH answer = ZQAskControlColor(Wnd, Dc, WM_CTLCOLORBTN);
+    return answer ? answer : GetSysColorBrush(COLOR_BTNFACE);
 }
 } // namespace
 

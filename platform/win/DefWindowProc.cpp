@@ -37,6 +37,17 @@ int CursorForHit(LRESULT Hit)
 }
 } // namespace
 
+HBRUSH ZQAskControlColor(HWND Wnd, HDC Dc, UINT CtlColorMsg)
+{
+    WPARAM dc = reinterpret_cast<WPARAM>(Dc);
+    LPARAM wnd = reinterpret_cast<LPARAM>(Wnd);
+    HWND parent = (GetWindowLong(Wnd, GWL_STYLE) & WS_CHILD) ? GetParent(Wnd) : nullptr;
+    LRESULT answer = parent ? SendMessage(parent, CtlColorMsg, dc, wnd) : 0;
+    if (!answer && IsWindow(Wnd))
+        answer = DefWindowProc(Wnd, CtlColorMsg, dc, wnd);
+    return reinterpret_cast<HBRUSH>(answer);
+}
+
 LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
     TWindow* w = ZQWindowOf(Wnd);

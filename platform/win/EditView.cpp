@@ -4,6 +4,7 @@
 
 #include "platform/win/EditState.h"
 #include "platform/win/ScrollBar.h"
+#include "platform/win/WindowObject.h"
 
 namespace {
 bool Wraps(const TEditState& S)
@@ -314,17 +315,14 @@ void EditPaint(TEditState& S, HDC Given)
     // The parent chooses the colours: it answers a brush and sets the text and background colours
     // in the DC. A read-only or disabled edit asks as static text does.
     UINT ask = (disabled || (st & ES_READONLY)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-    HWND parent = (st & WS_CHILD) ? GetParent(wnd) : nullptr;
-    LRESULT answer =
-        parent ? SendMessage(parent, ask, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(wnd))
-               : DefWindowProc(wnd, ask, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(wnd));
+    HBRUSH answer = ZQAskControlColor(wnd, dc, ask);
     if (EditStateOf(wnd) != &S) {
         RestoreDC(dc, saved);
         if (!Given)
             EndPaint(wnd, &ps);
         return;
     }
-    HBRUSH brush = answer ? reinterpret_cast<HBRUSH>(answer) : GetSysColorBrush(COLOR_WINDOW);
+    HBRUSH brush = answer ? answer : GetSysColorBrush(COLOR_WINDOW);
     RECT client;
     GetClientRect(wnd, &client);
     FillRect(dc, &client, brush);

@@ -133,6 +133,10 @@ void ZQDefNcPaint(TWindow* W);
 // Window scroll bars: the rectangles in window coordinates (empty when not shown).
 RECT ZQWindowScrollBarRect(TWindow* W, int Bar);
 
+// A control asks its parent for its colours (WM_CTLCOLOREDIT, ...): the parent sets the text and
+// background colours in Dc and answers a brush; a window without parent gets the default answer.
+HBRUSH ZQAskControlColor(HWND Wnd, HDC Dc, UINT CtlColorMsg);
+
 // Mouse routing helpers.
 HWND ZQHitTestWindow(POINT ScreenPt, LRESULT* HitCode);
 void ZQPostMouseMessage(HWND Target, UINT Msg, POINT ScreenPt, LRESULT HitCode);
