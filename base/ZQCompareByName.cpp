@@ -16,4 +16,7 @@ String NameOf(TObject* Item)
 }
 } // namespace
 
-int ZQCompareByName(TObject* Item1, TObject* Item2) { return CompareTextUnicode(NameOf(Item1), NameOf(Item2)); }
+int ZQCompareByName(TObject* Item1, TObject* Item2)
+{
+    return CompareTextUnicode(NameOf(Item1), NameOf(Item2));
+}

@@ -1,3 +1,6 @@
 #include "base/ZQLastError.h"
 
-void ZQRaiseLastError(const String& FailedCall) { throw EOSError("System error: " + FailedCall + " failed"); }
+void ZQRaiseLastError(const String& FailedCall)
+{
+    throw EOSError("System error: " + FailedCall + " failed");
+}

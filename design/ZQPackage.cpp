@@ -10,7 +10,8 @@ bool GLoaded = false;
 void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(), TZQBinaryEdit::StaticClass(),
-                     TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass()});
+                     TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()});
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "apps/gallery/CheckBoxPage.h"
+#include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPage.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
@@ -14,6 +15,7 @@ TGallery::TGallery(const TGalleryOptions& Options)
     FPages.push_back(std::make_unique<TBinaryEditPage>(Options.BinaryFile));
     FPages.push_back(std::make_unique<TIntEditPage>());
     FPages.push_back(std::make_unique<TCheckBoxPage>());
+    FPages.push_back(std::make_unique<TComboPage>());
 }
 
 TGallery::~TGallery() = default;

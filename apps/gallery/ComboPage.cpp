@@ -1,0 +1,61 @@
+// The page of combo boxes: sorted and unsorted lists, typing allowed or not, a translated choice,
+// and a history edit whose history lives in the gallery's settings file.
+#include "apps/gallery/ComboPage.h"
+
+#include "base/ZQCommon.h"
+#include "controls/ZQComboBox.h"
+#include "controls/ZQHistoryEdit.h"
+
+void TComboPage::SetStatus(const String& Text)
+{
+    if (auto* status = Find<TLabel>("StatusLabel"))
+        status->SetCaption(Text);
+}
+
+// A settings file that cannot be read is left alone: the history then lasts for this run only.
+void TComboPage::OpenHistoryStorage()
+{
+    try {
+        FStorage = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
+    } catch (const EZQException& e) {
+        FStorage = ZQCreateMemoryStorage();
+        SetStatus(String("History not saved: ") + e.what());
+    }
+    if (auto* data = Find<TZQPersistentData>("HistoryData"))
+        data->SetStorage(FStorage.Get());
+    if (auto* history = Find<TZQHistoryEdit>("HistoryEdit"))
+        history->SetupDropDnButtonState();
+}
+
+void TComboPage::RegisterHandlers(TForm* Form)
+{
+    Form->RegisterMethod("PageCreate", TNotifyEvent([this](TObject*) {
+                             SetStatus(
+                                 "Type into the lists; Alt+Down opens one; Enter takes the selected entry.");
+                             OpenHistoryStorage();
+                         }));
+    Form->RegisterMethod("ComboAfterTextChange",
+                         TTextchangeEvent([this](TObject* Sender, const String& Text) {
+                             auto* c = dynamic_cast<TComponent*>(Sender);
+                             SetStatus((c ? c->GetName() : String()) + " took \"" + Text + "\"");
+                         }));
+    // "Red = #FF0000" is written into the edit as "#FF0000".
+    Form->RegisterMethod("ColorTranslate", TTranslateTextEvent([](TObject*, const String& Text) {
+                             size_t eq = Text.find('=');
+                             return eq == String::npos ? Text : Trim(Text.substr(eq + 1));
+                         }));
+    Form->RegisterMethod("AddHistoryClick", TNotifyEvent([this](TObject*) {
+                             auto* history = Find<TZQHistoryEdit>("HistoryEdit");
+                             if (!history)
+                                 return;
+                             history->AddCurrentTextToHistory();
+                             TComPtr<IZQFileStorage> file;
+                             try {
+                                 if (Supports(FStorage.Get(), file))
+                                     file->Save();
+                                 SetStatus("Added \"" + history->GetText() + "\" to the history");
+                             } catch (const EZQException& e) {
+                                 SetStatus(String("History not saved: ") + e.what());
+                             }
+                         }));
+}
