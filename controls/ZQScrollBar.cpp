@@ -61,22 +61,6 @@ void TZQScrollBar::CreateParams(TCreateParams& Params)
     Params.Style |= FKind == sbHorizontal ? SBS_HORZ : SBS_VERT;
 }
 
-// The window system keeps a scroll bar control's values only for windows of the SCROLLBAR class
-// itself, not for a class copied from it under the control's name. So the window is made of the
-// SCROLLBAR class and then subclassed with the procedure the framework registered for ours.
-void TZQScrollBar::CreateWindowHandle(const TCreateParams& Params)
-{
-    WNDCLASS own;
-    if (!::GetClassInfo(nullptr, Params.WinClassName.c_str(), &own)) {
-        TWinControl::CreateWindowHandle(Params);
-        return;
-    }
-    TCreateParams params = Params;
-    params.WinClassName = "SCROLLBAR";
-    TWinControl::CreateWindowHandle(params);
-    if (HWND h = GetHandleNoCreate())
-        SetWindowLongPtr(h, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(own.lpfnWndProc));
-}
 
 void TZQScrollBar::CreateWnd()
 {

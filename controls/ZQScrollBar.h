@@ -57,7 +57,6 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
-    void CreateWindowHandle(const TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
     void Dispatch(TMessage& Message) override;

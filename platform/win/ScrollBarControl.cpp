@@ -17,9 +17,11 @@ void CreateState(TWindow* W)
     auto* s = new TScrollBarState;
     s->Min = s->Max = 0;
     W->ClassData = s;
+    W->ClassDataKind = &ZQScrollBarDataKind;
     W->FreeClassData = [](TWindow* w) {
         delete static_cast<TScrollBarState*>(w->ClassData);
         w->ClassData = nullptr;
+        w->ClassDataKind = nullptr;
     };
 }
 

@@ -23,10 +23,11 @@ void Clamp(TScrollBarState& S)
 }
 } // namespace
 
-bool ZQIsScrollBarControl(const TWindow* W)
-{
-    return W && W->Class && strcasecmp(W->Class->Name.c_str(), "SCROLLBAR") == 0;
-}
+const char ZQScrollBarDataKind = 0;
+
+// A control made from a copy of the SCROLLBAR class (a framework control) is one too: the state
+// the class's procedure made tells, not the class name.
+bool ZQIsScrollBarControl(const TWindow* W) { return W && W->ClassData && W->ClassDataKind == &ZQScrollBarDataKind; }
 
 TScrollBarState* ZQScrollBarStateOf(TWindow* W, int Bar)
 {

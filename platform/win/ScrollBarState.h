@@ -9,6 +9,8 @@
 const TScrollBarState* ZQScrollBarState(HWND Wnd, int Bar);
 TScrollBarState* ZQScrollBarStateOf(TWindow* W, int Bar);
 
+// The tag a SCROLLBAR window's state carries, whatever class name the window was made under.
+extern const char ZQScrollBarDataKind;
 bool ZQIsScrollBarControl(const TWindow* W);
 bool ZQScrollBarVertical(const TWindow* W, int Bar);
 // Where the bar is drawn, in screen coordinates (empty when a window bar is not shown).

@@ -58,6 +58,7 @@ struct TWindow
     cairo_surface_t* Backing = nullptr; // top-level windows only
     std::vector<uint8_t> Extra;         // cbWndExtra bytes (unused by most classes)
     void* ClassData = nullptr;          // state of a standard window class (EDIT, SCROLLBAR ...)
+    const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
