@@ -144,9 +144,12 @@ void ZQInputMouseButton(int X, int Y, TZQMouseButton Button, bool Down)
         target = ZQHitTestWindow(m.CursorPos, &hit);
     if (!target)
         return;
-    // A disabled top-level window (behind a modal form) ignores the mouse.
-    if (TWindow* t = ZQTopLevelOf(ZQWindowOf(target)); !m.Capture && t && (t->Style & WS_DISABLED))
+    // A disabled top-level window (behind a modal form) refuses the mouse with a beep.
+    if (TWindow* t = ZQTopLevelOf(ZQWindowOf(target)); !m.Capture && t && (t->Style & WS_DISABLED)) {
+        if (Down)
+            MessageBeep(MB_OK);
         return;
+    }
     bool dbl = false;
     if (Down) {
         DWORD now = ZQNow();
@@ -274,6 +277,13 @@ void ZQActivate(HWND TopLevel, WPARAM How)
     }
     if (t) {
         SetWindowPos(TopLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // Windows it owns (popups, dialogs) stay above it.
+        std::vector<HWND> owned;
+        for (TWindow* o : m.TopLevel)
+            if (o->Owner == t && o->IsVisibleFlag())
+                owned.push_back(o->Handle);
+        for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+            SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SendMessage(TopLevel, WM_NCACTIVATE, TRUE, 0);
         SendMessage(TopLevel, WM_ACTIVATE, How, reinterpret_cast<LPARAM>(old));
     } else if (m.Focus && IsWindow(old)) {

@@ -210,3 +210,26 @@ TEST_F(WindowCore, HidingAWindowUncoversWhatIsBelow)
     EXPECT_EQ(GetFocus(), nullptr);
     EXPECT_FALSE(IsWindow(child));
 }
+
+TEST_F(WindowCore, OwnedWindowsStayAboveTheirOwnerAndADisabledOwnerRefusesClicks)
+{
+    HWND owner = Make(nullptr, 0, 0, 200, 200, RGB(255, 0, 0));
+    HWND other = Make(nullptr, 50, 50, 200, 200, RGB(0, 255, 0));
+    HWND owned = CreateWindowEx(0, "TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, nullptr, nullptr,
+                                nullptr);
+    SetWindowLongPtr(owned, GWL_USERDATA, LONG_PTR(RGB(0, 0, 255)));
+    InvalidateRect(owned, nullptr, TRUE);
+    SetActiveWindow(other);
+    Pump();
+    SetActiveWindow(owner);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(ZQScreenPixel(30, 30), RGB(0, 0, 255)); // the owned window is still on top
+    EnableWindow(owner, FALSE);
+    int beeps = ZQBeepCount();
+    ZQInputMouseButton(100, 10, zmbLeft, true);
+    ZQInputMouseButton(100, 10, zmbLeft, false);
+    Pump();
+    EXPECT_EQ(Count(owner, WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(ZQBeepCount(), beeps + 1);
+}
