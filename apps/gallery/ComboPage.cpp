@@ -59,3 +59,17 @@ void TComboPage::RegisterHandlers(TForm* Form)
                              }
                          }));
 }
+
+void TComboPage::PrepareScreenshot()
+{
+    auto* combo = Find<TZQComboBox>("SortedCombo");
+    if (!combo)
+        return;
+    combo->SetFocus();
+    Application->ProcessMessages();
+    // As a user types it: the key, the character, the key's release.
+    ZQInputKey('B', true);
+    ZQInputChar(U'b');
+    ZQInputKey('B', false);
+    Application->ProcessMessages();
+}

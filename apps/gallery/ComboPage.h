@@ -9,6 +9,9 @@ class TComboPage : public TGalleryPage
 public:
     TComboPage() { Load("ComboPage"); }
 
+    // The sorted combo box with "b" typed: its list is open, the nearest entry selected.
+    void PrepareScreenshot() override;
+
 protected:
     void RegisterHandlers(TForm* Form) override;
 

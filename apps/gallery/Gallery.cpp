@@ -26,6 +26,7 @@ int TGallery::RenderScreenshots(const std::string& Dir)
     for (auto& page : FPages) {
         page->GetForm()->Show();
         Application->ProcessMessages();
+        page->PrepareScreenshot();
         std::string path = Dir + "/" + page->GetName() + ".png";
         if (!ZQSaveScreenPng(path.c_str())) {
             std::fprintf(stderr, "Could not write %s\n", path.c_str());

@@ -11,6 +11,8 @@ class TGalleryPage
 public:
     virtual ~TGalleryPage();
     TForm* GetForm() const { return FForm; }
+    // Puts the page into the state its screenshot shows (the form is shown and active).
+    virtual void PrepareScreenshot() {}
     const std::string& GetName() const { return FName; }
 
 protected:
