@@ -295,7 +295,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    UpdateAnchorRules();
     Invalidate();
     // Windowless controls learn about a bounds change as windows do.
     WINDOWPOS wp;
@@ -311,23 +310,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::UpdateBoundsRect(const TRect& R)
 {
-    UpdateAnchorRules();
     FLeft = R.left;
     FTop = R.top;
     FWidth = R.Width();
     FHeight = R.Height();
-}
-
-void TControl::UpdateAnchorRules()
-{
-    if (!FParent || IsLoading())
-        return;
-    FAnchorOrigin = TPoint{FLeft, FTop};
-    // Without making the parent's window: a control may be put into a parent that cannot have
-    // one yet (its own parent comes later). The rules are taken again when the window comes.
-    TRect pr = FParent->HandleAllocated() ? FParent->GetClientRect()
-                                          : Rect(0, 0, FParent->GetWidth(), FParent->GetHeight());
-    FOriginalParentSize = TPoint{pr.Width(), pr.Height()};
 }
 
 TRect TControl::GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
@@ -392,7 +378,6 @@ void TControl::SetAnchors(TAnchors Value)
     if (FAnchors == Value)
         return;
     FAnchors = Value;
-    UpdateAnchorRules();
 }
 
 void TControl::RequestAlign()
@@ -450,7 +435,6 @@ void TControl::SetAutoSize(bool Value)
 void TControl::Loaded()
 {
     TComponent::Loaded();
-    UpdateAnchorRules();
     if (FAutoSize)
         AdjustSize();
 }

@@ -231,7 +231,6 @@ protected:
 private:
     friend class TWinControl;
     void FontChangeHandler(TObject* Sender);
-    void UpdateAnchorRules();
 
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
@@ -253,9 +252,6 @@ private:
     TComponent* FPopupMenu = nullptr;
     bool FIsControl = false;
     bool FDragging = false;
-    // Anchor rules: distances to the parent's right and bottom edges, kept on parent resizes.
-    TPoint FAnchorOrigin;
-    TPoint FOriginalParentSize;
     int FAutoSizing = 0;
 };
 

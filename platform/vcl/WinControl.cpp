@@ -163,8 +163,6 @@ void TWinControl::CreateHandle()
         if (above)
             SetWindowPos(FHandle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    for (TControl* c : FControls)
-        c->UpdateAnchorRules();
 }
 
 void TWinControl::HandleNeeded()
@@ -315,7 +313,6 @@ void TWinControl::InsertControl(TControl* AControl)
     AControl->Perform(CM_PARENTFONTCHANGED);
     AControl->Perform(CM_PARENTSHOWHINTCHANGED);
     AControl->Perform(CM_PARENTCTL3DCHANGED);
-    AControl->UpdateAnchorRules();
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
         if (FHandle)
             w->UpdateControlState();
