@@ -57,6 +57,16 @@ BOOL SetPoint(POINT& Field, int X, int Y, POINT* Old)
     return TRUE;
 }
 
+// Answers one of a DC's origins.
+BOOL GetPoint(HDC Dc, POINT TDCState::*Field, POINT* Out)
+{
+    TGdiDC* d = ZQDCOf(Dc);
+    if (!d || !Out)
+        return FALSE;
+    *Out = d->S.*Field;
+    return TRUE;
+}
+
 } // namespace
 
 TGdiDC::~TGdiDC()
@@ -353,14 +363,7 @@ BOOL SetBrushOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.BrushOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetBrushOrgEx(HDC Dc, POINT* Org)
-{
-    TGdiDC* d = ZQDCOf(Dc);
-    if (!d || !Org)
-        return FALSE;
-    *Org = d->S.BrushOrg;
-    return TRUE;
-}
+BOOL GetBrushOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::BrushOrg, Org); }
 
 // ---- Origins -------------------------------------------------------------------------------------
 
@@ -370,14 +373,7 @@ BOOL SetWindowOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.WindowOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetWindowOrgEx(HDC Dc, POINT* Org)
-{
-    TGdiDC* d = ZQDCOf(Dc);
-    if (!d || !Org)
-        return FALSE;
-    *Org = d->S.WindowOrg;
-    return TRUE;
-}
+BOOL GetWindowOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::WindowOrg, Org); }
 
 BOOL OffsetWindowOrgEx(HDC Dc, int Dx, int Dy, POINT* Old)
 {
@@ -391,14 +387,7 @@ BOOL SetViewportOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.ViewportOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetViewportOrgEx(HDC Dc, POINT* Org)
-{
-    TGdiDC* d = ZQDCOf(Dc);
-    if (!d || !Org)
-        return FALSE;
-    *Org = d->S.ViewportOrg;
-    return TRUE;
-}
+BOOL GetViewportOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::ViewportOrg, Org); }
 
 BOOL OffsetViewportOrgEx(HDC Dc, int Dx, int Dy, POINT* Old)
 {
