@@ -254,7 +254,6 @@ void TCustomEdit::CMFontChanged(TMessage& Message)
     AdjustHeight();
 }
 
-void TCustomEdit::WMSetFont(TMessage& Message) { DefaultHandler(Message); }
 
 void TCustomEdit::Dispatch(TMessage& Message)
 {

@@ -65,7 +65,6 @@ protected:
     void CMEnter(TMessage& Message);
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
-    void WMSetFont(TMessage& Message);
 
     bool FCreating = false;
 

@@ -131,7 +131,6 @@ protected:
     void PaintHandler(TWMPaint& Message);
     void PaintControls(HDC Dc, TControl* First);
     virtual void SetZOrder(bool TopMost) override;
-    virtual void ShowControl(TControl*) {}
     void UpdateControlState();
     virtual void UpdateShowing();
     void UpdateBoundsRect(const TRect& R) override;
