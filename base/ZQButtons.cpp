@@ -28,7 +28,10 @@ std::map<UINT_PTR, TZQGraphicBtnBase*>& RepeatTimers()
 }
 } // namespace
 
-void ZQGraphicBtnRepeat(TZQGraphicBtnBase* Button) { Button->RepeatTick(); }
+void ZQGraphicBtnRepeat(TZQGraphicBtnBase* Button)
+{
+    Button->RepeatTick();
+}
 
 namespace {
 void RepeatTimerProc(HWND, UINT, UINT_PTR Id, DWORD)
@@ -50,7 +53,10 @@ TZQGraphicBtnBase::TZQGraphicBtnBase(TComponent* AOwner, TZQControlFrameClass Fr
     SetBounds(0, 0, 23, 22);
 }
 
-TZQGraphicBtnBase::~TZQGraphicBtnBase() { StopRepeat(); }
+TZQGraphicBtnBase::~TZQGraphicBtnBase()
+{
+    StopRepeat();
+}
 
 void TZQGraphicBtnBase::SetHooverFramed(bool Value)
 {
@@ -94,7 +100,10 @@ void TZQGraphicBtnBase::SetPressed(bool Value)
     Invalidate();
 }
 
-void TZQGraphicBtnBase::Click() { TZQWindowlessControl::Click(); }
+void TZQGraphicBtnBase::Click()
+{
+    TZQWindowlessControl::Click();
+}
 
 void TZQGraphicBtnBase::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
@@ -200,8 +209,7 @@ void TZQGraphicBtnBase::Dispatch(TMessage& Message)
         }
         TZQWindowlessControl::Dispatch(Message);
         break;
-    default:
-        TZQWindowlessControl::Dispatch(Message);
+    default: TZQWindowlessControl::Dispatch(Message);
     }
 }
 
@@ -320,7 +328,6 @@ void TZQCustomGraphicBtn::Dispatch(TMessage& Message)
         Invalidate();
         TZQGraphicBtnBase::Dispatch(Message);
         break;
-    default:
-        TZQGraphicBtnBase::Dispatch(Message);
+    default: TZQGraphicBtnBase::Dispatch(Message);
     }
 }

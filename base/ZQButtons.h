@@ -8,8 +8,8 @@ class TZQGraphicBtnBase : public TZQWindowlessControl
 {
     ZQ_CLASS(TZQGraphicBtnBase)
 public:
-    explicit TZQGraphicBtnBase(TComponent* AOwner,
-                               TZQControlFrameClass FrameClass = TZQInnerRaisedFrameProperties::StaticClass());
+    explicit TZQGraphicBtnBase(
+        TComponent* AOwner, TZQControlFrameClass FrameClass = TZQInnerRaisedFrameProperties::StaticClass());
     ~TZQGraphicBtnBase() override;
 
     // The frame shows only while the mouse is over the button (or it is pressed).
@@ -64,8 +64,8 @@ class TZQCustomGraphicBtn : public TZQGraphicBtnBase
 {
     ZQ_CLASS(TZQCustomGraphicBtn)
 public:
-    explicit TZQCustomGraphicBtn(TComponent* AOwner,
-                                 TZQControlFrameClass FrameClass = TZQInnerRaisedFrameProperties::StaticClass());
+    explicit TZQCustomGraphicBtn(
+        TComponent* AOwner, TZQControlFrameClass FrameClass = TZQInnerRaisedFrameProperties::StaticClass());
 
     TCustomImageList* GetImages() const { return FImages; }
     void SetImages(TCustomImageList* Value);

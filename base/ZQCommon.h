@@ -2,9 +2,15 @@
 // and the value storage through which controls keep their state.
 #pragma once
 
+#include "base/ZQAssertion.h"
+#include "base/ZQCompareByName.h"
 #include "base/ZQException.h"
 #include "base/ZQFileStorage.h"
+#include "base/ZQFreeNotifyGuard.h"
+#include "base/ZQInvalidPoint.h"
+#include "base/ZQLastError.h"
 #include "base/ZQMemoryStorage.h"
+#include "base/ZQMemoryStream.h"
 #include "base/ZQObjectList.h"
 #include "base/ZQRangeUtils.h"
 #include "base/ZQStringList.h"
@@ -13,9 +19,3 @@
 #include "base/ZQValueStorageKeeper.h"
 #include "base/ZQValueStoragePersistentData.h"
 #include "base/ZQValueStorageSettings.h"
-#include "base/ZQAssertion.h"
-#include "base/ZQCompareByName.h"
-#include "base/ZQFreeNotifyGuard.h"
-#include "base/ZQInvalidPoint.h"
-#include "base/ZQLastError.h"
-#include "base/ZQMemoryStream.h"

@@ -116,7 +116,8 @@ protected:
     virtual void DroppedFilesDefault(const TStrings*) {}
     void WMDropFiles(TMessage& Message)
     {
-        ZQHandleDroppedFiles(Message, this, OnFilesDropped, [this](const TStrings* Files) { DroppedFilesDefault(Files); });
+        ZQHandleDroppedFiles(Message, this, OnFilesDropped,
+                             [this](const TStrings* Files) { DroppedFilesDefault(Files); });
     }
     void CreateWnd() override
     {

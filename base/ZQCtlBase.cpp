@@ -26,7 +26,10 @@ TZQFramedWinControl::TZQFramedWinControl(TComponent* AOwner, TZQControlFrameClas
     FFrame = ZQCreateFrame(FrameClass, this);
 }
 
-TZQFramedWinControl::~TZQFramedWinControl() { delete FFrame; }
+TZQFramedWinControl::~TZQFramedWinControl()
+{
+    delete FFrame;
+}
 
 TZQWindowlessControl::TZQWindowlessControl(TComponent* AOwner, TZQControlFrameClass FrameClass)
     : TZQPropertyIntfMixin(AOwner), FFrameClass(FrameClass)
@@ -34,7 +37,10 @@ TZQWindowlessControl::TZQWindowlessControl(TComponent* AOwner, TZQControlFrameCl
     FFrame = ZQCreateFrame(FrameClass, this);
 }
 
-TZQWindowlessControl::~TZQWindowlessControl() { delete FFrame; }
+TZQWindowlessControl::~TZQWindowlessControl()
+{
+    delete FFrame;
+}
 
 bool TZQWindowlessControl::GetInterface(const TGUID& IID, void** Obj)
 {
@@ -53,15 +59,18 @@ TRect TZQWindowlessControl::GetClientRect() const
                 std::max(m.top + s, FHeight - m.bottom - s));
 }
 
-void TZQWindowlessControl::FrameChanged() { Invalidate(); }
+void TZQWindowlessControl::FrameChanged()
+{
+    Invalidate();
+}
 
-#define ZQ_FRAME_SETTER(Name, Type, Field)                                                             \
-    void TZQWindowlessControl::Set##Name(const Type Value)                                            \
-    {                                                                                                  \
-        if (Field == Value)                                                                            \
-            return;                                                                                    \
-        Field = Value;                                                                                 \
-        FrameChanged();                                                                                \
+#define ZQ_FRAME_SETTER(Name, Type, Field)                                                                   \
+    void TZQWindowlessControl::Set##Name(const Type Value)                                                   \
+    {                                                                                                        \
+        if (Field == Value)                                                                                  \
+            return;                                                                                          \
+        Field = Value;                                                                                       \
+        FrameChanged();                                                                                      \
     }
 ZQ_FRAME_SETTER(FrameKind, TBevelKind, FBevel.Kind)
 ZQ_FRAME_SETTER(InnerFrame, TBevelCut, FBevel.Inner)

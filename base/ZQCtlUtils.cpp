@@ -17,8 +17,9 @@ TRect ZQControlScreenRect(TControl* Control)
 {
     if (!Control)
         return TRect{};
-    TPoint p = Control->GetParent() ? Control->GetParent()->ClientToScreen(TPoint{Control->GetLeft(), Control->GetTop()})
-                                    : TPoint{Control->GetLeft(), Control->GetTop()};
+    TPoint p = Control->GetParent()
+                   ? Control->GetParent()->ClientToScreen(TPoint{Control->GetLeft(), Control->GetTop()})
+                   : TPoint{Control->GetLeft(), Control->GetTop()};
     return Bounds(p.x, p.y, Control->GetWidth(), Control->GetHeight());
 }
 
@@ -55,7 +56,10 @@ TPoint ZQMousePosition()
     return p;
 }
 
-bool ZQComponentIsLoading(TComponent* Component) { return Component && Component->IsLoading(); }
+bool ZQComponentIsLoading(TComponent* Component)
+{
+    return Component && Component->IsLoading();
+}
 
 void ZQSetAcceptDroppedFiles(TWinControl* Control, bool Accept)
 {
@@ -107,7 +111,10 @@ void ZQRegisterBitmapResource(const String& ResName, TZQBitmapPainter Painter)
     BitmapResources()[UpperCase(ResName)] = std::move(Painter);
 }
 
-void ZQUnregisterBitmapResource(const String& ResName) { BitmapResources().erase(UpperCase(ResName)); }
+void ZQUnregisterBitmapResource(const String& ResName)
+{
+    BitmapResources().erase(UpperCase(ResName));
+}
 
 void ZQLoadImageListFromRes(HINSTANCE, TCustomImageList* List, const String& ResName, int Width)
 {

@@ -7,8 +7,10 @@ ZQ_IMPLEMENT_CLASS(TZQControlFrameProperties, TPersistent, [](TClassBuilder<TZQC
     B.Enum("FrameKind", &T::GetFrameKind, &T::SetFrameKind, BevelKindNames).Stored(&T::IsFrameKindStored);
     B.Enum("InnerFrame", &T::GetInnerFrame, &T::SetInnerFrame, BevelCutNames).Stored(&T::IsInnerFrameStored);
     B.Enum("OuterFrame", &T::GetOuterFrame, &T::SetOuterFrame, BevelCutNames).Stored(&T::IsOuterFrameStored);
-    B.Set("FramedEdges", &T::GetFramedEdges, &T::SetFramedEdges, BevelEdgeNames).Stored(&T::IsFramedEdgesStored);
-    B.Integer("AdditionalSpace", &T::GetAdditionalSpace, &T::SetAdditionalSpace).Stored(&T::IsAdditionalSpaceStored);
+    B.Set("FramedEdges", &T::GetFramedEdges, &T::SetFramedEdges, BevelEdgeNames)
+        .Stored(&T::IsFramedEdgesStored);
+    B.Integer("AdditionalSpace", &T::GetAdditionalSpace, &T::SetAdditionalSpace)
+        .Stored(&T::IsAdditionalSpaceStored);
     B.Bool("FrameLook3D", &T::GetFrameLook3D, &T::SetFrameLook3D).Stored(&T::IsFrameLook3DStored);
 })
 ZQ_IMPLEMENT_CLASS(TZQ3DSunkenFrameProperties, TZQControlFrameProperties, ZQ_NO_PROPERTIES)
@@ -60,18 +62,54 @@ void TZQControlFrameProperties::Assign(TPersistent* Source)
     TPersistent::Assign(Source);
 }
 
-TBevelKind TZQControlFrameProperties::GetFrameKind() const { return Framed()->GetFrameKind(); }
-void TZQControlFrameProperties::SetFrameKind(TBevelKind Value) { Framed()->SetFrameKind(Value); }
-TBevelCut TZQControlFrameProperties::GetInnerFrame() const { return Framed()->GetInnerFrame(); }
-void TZQControlFrameProperties::SetInnerFrame(TBevelCut Value) { Framed()->SetInnerFrame(Value); }
-TBevelCut TZQControlFrameProperties::GetOuterFrame() const { return Framed()->GetOuterFrame(); }
-void TZQControlFrameProperties::SetOuterFrame(TBevelCut Value) { Framed()->SetOuterFrame(Value); }
-TBevelEdges TZQControlFrameProperties::GetFramedEdges() const { return Framed()->GetFramedEdges(); }
-void TZQControlFrameProperties::SetFramedEdges(TBevelEdges Value) { Framed()->SetFramedEdges(Value); }
-int32_t TZQControlFrameProperties::GetAdditionalSpace() const { return Framed()->GetAdditionalSpace(); }
-void TZQControlFrameProperties::SetAdditionalSpace(int32_t Value) { Framed()->SetAdditionalSpace(Value); }
-bool TZQControlFrameProperties::GetFrameLook3D() const { return Framed()->GetFrameLook3D(); }
-void TZQControlFrameProperties::SetFrameLook3D(bool Value) { Framed()->SetFrameLook3D(Value); }
+TBevelKind TZQControlFrameProperties::GetFrameKind() const
+{
+    return Framed()->GetFrameKind();
+}
+void TZQControlFrameProperties::SetFrameKind(TBevelKind Value)
+{
+    Framed()->SetFrameKind(Value);
+}
+TBevelCut TZQControlFrameProperties::GetInnerFrame() const
+{
+    return Framed()->GetInnerFrame();
+}
+void TZQControlFrameProperties::SetInnerFrame(TBevelCut Value)
+{
+    Framed()->SetInnerFrame(Value);
+}
+TBevelCut TZQControlFrameProperties::GetOuterFrame() const
+{
+    return Framed()->GetOuterFrame();
+}
+void TZQControlFrameProperties::SetOuterFrame(TBevelCut Value)
+{
+    Framed()->SetOuterFrame(Value);
+}
+TBevelEdges TZQControlFrameProperties::GetFramedEdges() const
+{
+    return Framed()->GetFramedEdges();
+}
+void TZQControlFrameProperties::SetFramedEdges(TBevelEdges Value)
+{
+    Framed()->SetFramedEdges(Value);
+}
+int32_t TZQControlFrameProperties::GetAdditionalSpace() const
+{
+    return Framed()->GetAdditionalSpace();
+}
+void TZQControlFrameProperties::SetAdditionalSpace(int32_t Value)
+{
+    Framed()->SetAdditionalSpace(Value);
+}
+bool TZQControlFrameProperties::GetFrameLook3D() const
+{
+    return Framed()->GetFrameLook3D();
+}
+void TZQControlFrameProperties::SetFrameLook3D(bool Value)
+{
+    Framed()->SetFrameLook3D(Value);
+}
 
 TZQFrameSettings TZQ3DSunkenFrameProperties::DefaultSettings() const
 {
@@ -93,7 +131,8 @@ TZQFrameSettings TZQInnerRaisedFrameProperties::DefaultSettings() const
 
 TZQControlFrameProperties* ZQCreateFrame(TZQControlFrameClass FrameClass, TComponent* Control)
 {
-    if (!FrameClass || !FrameClass->InheritsFrom(TZQControlFrameProperties::StaticClass()) || !FrameClass->Create)
+    if (!FrameClass || !FrameClass->InheritsFrom(TZQControlFrameProperties::StaticClass()) ||
+        !FrameClass->Create)
         throw EZQException("Not a frame class");
     auto* frame = static_cast<TZQControlFrameProperties*>(FrameClass->Create(Control));
     frame->ApplyDefaults();

@@ -6,32 +6,19 @@ namespace {
 const char* Meaning(HRESULT Result)
 {
     switch (Result) {
-    case E_FAIL:
-        return "unspecified failure";
-    case E_INVALIDARG:
-        return "invalid argument";
-    case E_POINTER:
-        return "invalid pointer";
-    case E_NOTIMPL:
-        return "not implemented";
-    case E_NOINTERFACE:
-        return "no such interface";
-    case STG_E_INVALIDFUNCTION:
-        return "invalid function";
-    case STG_E_ACCESSDENIED:
-        return "access denied";
-    case STG_E_INVALIDPOINTER:
-        return "invalid pointer";
-    case STG_E_SEEKERROR:
-        return "seek error";
-    case STG_E_WRITEFAULT:
-        return "write fault";
-    case STG_E_READFAULT:
-        return "read fault";
-    case STG_E_MEDIUMFULL:
-        return "medium full";
-    case STG_E_INVALIDFLAG:
-        return "invalid flag";
+    case E_FAIL: return "unspecified failure";
+    case E_INVALIDARG: return "invalid argument";
+    case E_POINTER: return "invalid pointer";
+    case E_NOTIMPL: return "not implemented";
+    case E_NOINTERFACE: return "no such interface";
+    case STG_E_INVALIDFUNCTION: return "invalid function";
+    case STG_E_ACCESSDENIED: return "access denied";
+    case STG_E_INVALIDPOINTER: return "invalid pointer";
+    case STG_E_SEEKERROR: return "seek error";
+    case STG_E_WRITEFAULT: return "write fault";
+    case STG_E_READFAULT: return "read fault";
+    case STG_E_MEDIUMFULL: return "medium full";
+    case STG_E_INVALIDFLAG: return "invalid flag";
     }
     return nullptr;
 }

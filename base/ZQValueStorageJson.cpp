@@ -22,15 +22,9 @@ TJson ValueToJson(const TZQStorageValue& Value)
     TJson j = TJson::object();
     j["type"] = TypeNames[Value.GetType()];
     switch (Value.GetType()) {
-    case vtString:
-        j["value"] = std::get<String>(Value.GetData());
-        break;
-    case vtInteger:
-        j["value"] = std::get<int32_t>(Value.GetData());
-        break;
-    case vtBoolean:
-        j["value"] = std::get<bool>(Value.GetData());
-        break;
+    case vtString: j["value"] = std::get<String>(Value.GetData()); break;
+    case vtInteger: j["value"] = std::get<int32_t>(Value.GetData()); break;
+    case vtBoolean: j["value"] = std::get<bool>(Value.GetData()); break;
     case vtDouble: {
         double d = std::get<double>(Value.GetData());
         j["value"] = std::isfinite(d) ? TJson(d) : TJson(ZQDoubleToText(d));

@@ -74,18 +74,10 @@ bool TZQStorageValue::operator==(const TZQStorageValue& Other) const
 bool TZQStorageValue::ToString(String& Value) const
 {
     switch (GetType()) {
-    case vtString:
-        Value = std::get<String>(FData);
-        break;
-    case vtInteger:
-        Value = IntToStr(std::get<int32_t>(FData));
-        break;
-    case vtBoolean:
-        Value = std::get<bool>(FData) ? "True" : "False";
-        break;
-    case vtDouble:
-        Value = ZQDoubleToText(std::get<double>(FData));
-        break;
+    case vtString: Value = std::get<String>(FData); break;
+    case vtInteger: Value = IntToStr(std::get<int32_t>(FData)); break;
+    case vtBoolean: Value = std::get<bool>(FData) ? "True" : "False"; break;
+    case vtDouble: Value = ZQDoubleToText(std::get<double>(FData)); break;
     }
     return true;
 }
@@ -93,14 +85,9 @@ bool TZQStorageValue::ToString(String& Value) const
 bool TZQStorageValue::ToInteger(int32_t& Value) const
 {
     switch (GetType()) {
-    case vtString:
-        return TryStrToInt(std::get<String>(FData), Value);
-    case vtInteger:
-        Value = std::get<int32_t>(FData);
-        return true;
-    case vtBoolean:
-        Value = std::get<bool>(FData) ? 1 : 0;
-        return true;
+    case vtString: return TryStrToInt(std::get<String>(FData), Value);
+    case vtInteger: Value = std::get<int32_t>(FData); return true;
+    case vtBoolean: Value = std::get<bool>(FData) ? 1 : 0; return true;
     case vtDouble: {
         double d = std::get<double>(FData);
         // Only values that are exactly a 32-bit integer: rounding would invent data.
@@ -116,16 +103,10 @@ bool TZQStorageValue::ToInteger(int32_t& Value) const
 bool TZQStorageValue::ToBoolean(bool& Value) const
 {
     switch (GetType()) {
-    case vtString:
-        return TextToBoolean(std::get<String>(FData), Value);
-    case vtInteger:
-        Value = std::get<int32_t>(FData) != 0;
-        return true;
-    case vtBoolean:
-        Value = std::get<bool>(FData);
-        return true;
-    case vtDouble:
-        return false;
+    case vtString: return TextToBoolean(std::get<String>(FData), Value);
+    case vtInteger: Value = std::get<int32_t>(FData) != 0; return true;
+    case vtBoolean: Value = std::get<bool>(FData); return true;
+    case vtDouble: return false;
     }
     return false;
 }
@@ -133,16 +114,10 @@ bool TZQStorageValue::ToBoolean(bool& Value) const
 bool TZQStorageValue::ToDouble(double& Value) const
 {
     switch (GetType()) {
-    case vtString:
-        return ZQTextToDouble(std::get<String>(FData), Value);
-    case vtInteger:
-        Value = std::get<int32_t>(FData);
-        return true;
-    case vtBoolean:
-        return false;
-    case vtDouble:
-        Value = std::get<double>(FData);
-        return true;
+    case vtString: return ZQTextToDouble(std::get<String>(FData), Value);
+    case vtInteger: Value = std::get<int32_t>(FData); return true;
+    case vtBoolean: return false;
+    case vtDouble: Value = std::get<double>(FData); return true;
     }
     return false;
 }

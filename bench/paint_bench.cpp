@@ -31,7 +31,8 @@ TForm* MakeForm(int Count)
         auto* e = new TZQEdit(form);
         e->SetAutoSize(false);
         e->SetParent(form);
-        e->SetBounds((i % columns) * cw + 1, (i / columns) * ch + 1, std::max(8, cw - 2), std::max(8, ch - 2));
+        e->SetBounds((i % columns) * cw + 1, (i / columns) * ch + 1, std::max(8, cw - 2),
+                     std::max(8, ch - 2));
         e->SetText("Edit " + IntToStr(i));
     }
     form->Show();
@@ -87,9 +88,10 @@ public:
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& r : Runs)
             if (!r.error_occurred)
-                NsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime() *
-                                                (r.time_unit == benchmark::kMillisecond ? 1e6
-                                                 : r.time_unit == benchmark::kMicrosecond ? 1e3 : 1.0);
+                NsPerIter[r.benchmark_name()] =
+                    r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e6
+                                               : r.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                                        : 1.0);
     }
 };
 } // namespace
@@ -103,12 +105,13 @@ int main(int argc, char** argv)
     TFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     auto ns = [&](const char* n) { return figures.NsPerIter.count(n) ? figures.NsPerIter[n] : 0.0; };
-    double f10 = ns("BM_PaintAndCompose/10"), f100 = ns("BM_PaintAndCompose/100"), f1000 = ns("BM_PaintAndCompose/1000");
+    double f10 = ns("BM_PaintAndCompose/10"), f100 = ns("BM_PaintAndCompose/100"),
+           f1000 = ns("BM_PaintAndCompose/1000");
     if (f10 > 0 && f100 > 0 && f1000 > 0) {
-        std::printf("\nFull frame: 10 edits %.2f ms, 100 edits %.2f ms, 1000 edits %.2f ms\n", f10 / 1e6, f100 / 1e6,
-                    f1000 / 1e6);
-        std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n", f100 / f10,
-                    f1000 / f100);
+        std::printf("\nFull frame: 10 edits %.2f ms, 100 edits %.2f ms, 1000 edits %.2f ms\n", f10 / 1e6,
+                    f100 / 1e6, f1000 / 1e6);
+        std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
+                    f100 / f10, f1000 / f100);
     }
     double warm = ns("BM_MeasureText/0"), cold = ns("BM_MeasureText/1");
     if (warm > 0 && cold > 0)

@@ -5,8 +5,8 @@
 
 #include "base/ZQDrawing.h"
 #include "base/ZQStreamAdapter.h"
-#include "platform/vcl/ControlPublish.h"
 #include "controls/ZQScrollArrowStates.h"
+#include "platform/vcl/ControlPublish.h"
 #include "platform/win/Windows.h"
 
 ZQ_IMPLEMENT_CLASS(TZQBinaryEdit, TZQFramedWinControl, [](TClassBuilder<TZQBinaryEdit>& B) {
@@ -370,31 +370,14 @@ void TZQBinaryEdit::DroppedFilesAction(const TStrings* Files)
 void TZQBinaryEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE:
-        WMSize(MessageAs<TWMSize>(Message));
-        break;
-    case WM_VSCROLL:
-        WMVScroll(MessageAs<TWMScroll>(Message));
-        break;
-    case WM_SETFOCUS:
-        WMSetFocus(MessageAs<TWMSetFocus>(Message));
-        break;
-    case WM_KILLFOCUS:
-        WMKillFocus(MessageAs<TWMKillFocus>(Message));
-        break;
-    case WM_DROPFILES:
-        WMDropFiles(Message);
-        break;
-    case CM_FONTCHANGED:
-        CMFontChanged(Message);
-        break;
-    case CM_MOUSEWHEEL:
-        CMMouseWheel(MessageAs<TCMMouseWheel>(Message));
-        break;
-    case CM_WANTSPECIALKEY:
-        CMWantSpecialKey(MessageAs<TCMWantSpecialKey>(Message));
-        break;
-    default:
-        TZQBinaryEditBase::Dispatch(Message);
+    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case WM_VSCROLL: WMVScroll(MessageAs<TWMScroll>(Message)); break;
+    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
+    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
+    case WM_DROPFILES: WMDropFiles(Message); break;
+    case CM_FONTCHANGED: CMFontChanged(Message); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
+    case CM_WANTSPECIALKEY: CMWantSpecialKey(MessageAs<TCMWantSpecialKey>(Message)); break;
+    default: TZQBinaryEditBase::Dispatch(Message);
     }
 }

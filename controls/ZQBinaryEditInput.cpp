@@ -25,22 +25,14 @@ int64_t TZQBinaryEdit::CursorForKey(Word Key, bool& Known)
     int64_t c = FModel.GetCursorPosition(), b = FBytesPerLine;
     Known = true;
     switch (Key) {
-    case VK_LEFT:
-        return c - 1;
-    case VK_RIGHT:
-        return c + 1;
-    case VK_UP:
-        return c - b;
-    case VK_DOWN:
-        return c + b;
-    case VK_PRIOR:
-        return c - b * FVisibleLines;
-    case VK_NEXT:
-        return c + b * FVisibleLines;
-    case VK_HOME:
-        return b > 0 ? c - c % b : c;
-    case VK_END:
-        return b > 0 ? c + b - c % b - 1 : c;
+    case VK_LEFT: return c - 1;
+    case VK_RIGHT: return c + 1;
+    case VK_UP: return c - b;
+    case VK_DOWN: return c + b;
+    case VK_PRIOR: return c - b * FVisibleLines;
+    case VK_NEXT: return c + b * FVisibleLines;
+    case VK_HOME: return b > 0 ? c - c % b : c;
+    case VK_END: return b > 0 ? c + b - c % b - 1 : c;
     }
     Known = false;
     return c;
@@ -56,18 +48,10 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
     int64_t oldTop = FTopLine, oldCursor = FModel.GetCursorPosition();
     if (Shift.Contains(ssCtrl)) {
         switch (Key) {
-        case VK_PRIOR:
-            Scroll(bsPageUp);
-            break;
-        case VK_NEXT:
-            Scroll(bsPageDn);
-            break;
-        case VK_UP:
-            Scroll(bsLineUp);
-            break;
-        case VK_DOWN:
-            Scroll(bsLineDn);
-            break;
+        case VK_PRIOR: Scroll(bsPageUp); break;
+        case VK_NEXT: Scroll(bsPageDn); break;
+        case VK_UP: Scroll(bsLineUp); break;
+        case VK_DOWN: Scroll(bsLineDn); break;
         case VK_HOME:
         case VK_END:
             FModel.SetCursorPosition(Key == VK_HOME ? 0 : GetStreamSize() - 1);
@@ -145,30 +129,14 @@ void TZQBinaryEdit::WMVScroll(TWMScroll& Message)
                                       Tracking ? si.nTrackPos : si.nPos, FTopLine);
     };
     switch (Message.ScrollCode()) {
-    case SB_LINEUP:
-        Scroll(bsLineUp);
-        break;
-    case SB_LINEDOWN:
-        Scroll(bsLineDn);
-        break;
-    case SB_PAGEUP:
-        Scroll(bsPageUp);
-        break;
-    case SB_PAGEDOWN:
-        Scroll(bsPageDn);
-        break;
-    case SB_THUMBPOSITION:
-        thumb(false);
-        break;
-    case SB_THUMBTRACK:
-        thumb(true);
-        break;
-    case SB_TOP:
-        Scroll(bsHome);
-        break;
-    case SB_BOTTOM:
-        Scroll(bsEnd);
-        break;
+    case SB_LINEUP: Scroll(bsLineUp); break;
+    case SB_LINEDOWN: Scroll(bsLineDn); break;
+    case SB_PAGEUP: Scroll(bsPageUp); break;
+    case SB_PAGEDOWN: Scroll(bsPageDn); break;
+    case SB_THUMBPOSITION: thumb(false); break;
+    case SB_THUMBTRACK: thumb(true); break;
+    case SB_TOP: Scroll(bsHome); break;
+    case SB_BOTTOM: Scroll(bsEnd); break;
     }
     if (FTopLine != old) {
         Invalidate();
@@ -192,10 +160,7 @@ void TZQBinaryEdit::CMWantSpecialKey(TCMWantSpecialKey& Message)
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
-    case VK_DOWN:
-        Message.Result = 1;
-        break;
-    default:
-        TZQBinaryEditBase::Dispatch(Message);
+    case VK_DOWN: Message.Result = 1; break;
+    default: TZQBinaryEditBase::Dispatch(Message);
     }
 }

@@ -40,20 +40,15 @@ int64_t ZQBinEditAdjustTopLine(int64_t TopLine, int64_t Cursor, int32_t BytesPer
 int64_t ZQBinEditScrolled(TZQBinEditScroll Op, int64_t TopLine, int64_t LineCount, int32_t VisibleLines)
 {
     switch (Op) {
-    case bsLineUp:
-        return TopLine > 0 ? TopLine - 1 : TopLine;
-    case bsLineDn:
-        return TopLine < LineCount - VisibleLines ? TopLine + 1 : TopLine;
-    case bsPageUp:
-        return TopLine - Min<int64_t>(VisibleLines, TopLine);
+    case bsLineUp: return TopLine > 0 ? TopLine - 1 : TopLine;
+    case bsLineDn: return TopLine < LineCount - VisibleLines ? TopLine + 1 : TopLine;
+    case bsPageUp: return TopLine - Min<int64_t>(VisibleLines, TopLine);
     case bsPageDn: {
         int64_t step = Min<int64_t>(LineCount - TopLine - VisibleLines, VisibleLines);
         return step > 0 ? TopLine + step : TopLine;
     }
-    case bsHome:
-        return 0;
-    case bsEnd:
-        return ZQBinEditMaxTopLine(LineCount, VisibleLines);
+    case bsHome: return 0;
+    case bsEnd: return ZQBinEditMaxTopLine(LineCount, VisibleLines);
     }
     return TopLine;
 }

@@ -26,10 +26,22 @@ void FreeShared(TCustomImageList*& Slot)
 }
 } // namespace
 
-TCustomImageList* ZQSpinBtnImages() { return LoadShared(GSpinBtnImages, ResSpinButtons, 9); }
-TCustomImageList* ZQDropDnBtnImages() { return LoadShared(GDropDnBtnImages, ResDropDownArrow, 7); }
-bool ZQSpinBtnImagesCreated() { return GSpinBtnImages != nullptr; }
-bool ZQDropDnBtnImagesCreated() { return GDropDnBtnImages != nullptr; }
+TCustomImageList* ZQSpinBtnImages()
+{
+    return LoadShared(GSpinBtnImages, ResSpinButtons, 9);
+}
+TCustomImageList* ZQDropDnBtnImages()
+{
+    return LoadShared(GDropDnBtnImages, ResDropDownArrow, 7);
+}
+bool ZQSpinBtnImagesCreated()
+{
+    return GSpinBtnImages != nullptr;
+}
+bool ZQDropDnBtnImagesCreated()
+{
+    return GDropDnBtnImages != nullptr;
+}
 
 void ZQControlsInitialization()
 {

@@ -187,15 +187,9 @@ void TZQCustomComboBox::KeyDown(Word& Key, TShiftState Shift)
     if (const TKeyBinding* k = FindKey(Key, Shift)) {
         TZQFreeNotifyGuard alive(this);
         switch (k->Action) {
-        case kaCloseRestoring:
-            FPopupWindow->HideList(true);
-            break;
-        case kaMove:
-            FPopupWindow->MoveSelectedIdx(k->Distance);
-            break;
-        case kaOpen:
-            FPopupWindow->ShowList(FLastAcceptedText);
-            break;
+        case kaCloseRestoring: FPopupWindow->HideList(true); break;
+        case kaMove: FPopupWindow->MoveSelectedIdx(k->Distance); break;
+        case kaOpen: FPopupWindow->ShowList(FLastAcceptedText); break;
         }
         // Gone with a handler that closing or opening ran: the key is used up, so that nothing
         // after us hands it to the (freed) window.
@@ -293,28 +287,13 @@ void TZQCustomComboBox::CMMouseWheel(TCMMouseWheel& Message)
 void TZQCustomComboBox::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case UM_EMPTYCONTROL:
-        UMEmptyControl(Message);
-        break;
-    case WM_SETFOCUS:
-        WMSetFocus(MessageAs<TWMSetFocus>(Message));
-        break;
-    case WM_KILLFOCUS:
-        WMKillFocus(MessageAs<TWMKillFocus>(Message));
-        break;
-    case WM_CHAR:
-        WMChar(MessageAs<TWMKey>(Message));
-        break;
-    case WM_CANCELMODE:
-        WMCancelMode(Message);
-        break;
-    case CM_CANCELMODE:
-        CMCancelMode(MessageAs<TCMCancelMode>(Message));
-        break;
-    case CM_MOUSEWHEEL:
-        CMMouseWheel(MessageAs<TCMMouseWheel>(Message));
-        break;
-    default:
-        TZQFramedCustomEdit::Dispatch(Message);
+    case UM_EMPTYCONTROL: UMEmptyControl(Message); break;
+    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
+    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
+    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
+    case WM_CANCELMODE: WMCancelMode(Message); break;
+    case CM_CANCELMODE: CMCancelMode(MessageAs<TCMCancelMode>(Message)); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
+    default: TZQFramedCustomEdit::Dispatch(Message);
     }
 }

@@ -43,7 +43,10 @@ void TZQCustomIntEdit::CreateParams(TCreateParams& Params)
     Params.Style |= WS_CLIPCHILDREN;
 }
 
-int TZQCustomIntEdit::EditRectRightSpace() { return FSpinBtnPanel->GetWidth(); }
+int TZQCustomIntEdit::EditRectRightSpace()
+{
+    return FSpinBtnPanel->GetWidth();
+}
 
 void TZQCustomIntEdit::SetEnabled(bool Value)
 {
@@ -57,7 +60,10 @@ int32_t TZQCustomIntEdit::GetValue()
     return StrToInt(ZQMakeInteger(GetText(), FMinValue));
 }
 
-void TZQCustomIntEdit::SetValue(const int32_t V) { SetText(IntToStr(V)); }
+void TZQCustomIntEdit::SetValue(const int32_t V)
+{
+    SetText(IntToStr(V));
+}
 
 int32_t TZQCustomIntEdit::BoundedValue(const int32_t V)
 {

@@ -9,7 +9,10 @@ TZQCustomMemo::TZQCustomMemo(TComponent* AOwner) : TZQMemoBase(AOwner)
     FFrame = ZQCreateFrame(TZQ3DSunkenFrameProperties::StaticClass(), this);
 }
 
-TZQCustomMemo::~TZQCustomMemo() { delete FFrame; }
+TZQCustomMemo::~TZQCustomMemo()
+{
+    delete FFrame;
+}
 
 void TZQCustomMemo::DroppedFilesAction(const TStrings* Files)
 {
@@ -18,7 +21,10 @@ void TZQCustomMemo::DroppedFilesAction(const TStrings* Files)
         GetLines()->LoadFromFile(Files->Get(0));
 }
 
-void TZQCustomMemo::UMEmptyControl(TMessage&) { GetLines()->Clear(); }
+void TZQCustomMemo::UMEmptyControl(TMessage&)
+{
+    GetLines()->Clear();
+}
 
 void TZQCustomMemo::Dispatch(TMessage& Message)
 {

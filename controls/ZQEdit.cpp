@@ -14,4 +14,7 @@ ZQ_IMPLEMENT_CLASS(TZQEdit, TZQFramedCustomEdit, [](TClassBuilder<TZQEdit>& B) {
     B.Str("Text", &T::GetText, &T::SetText);
 })
 
-String TZQEdit::GetAbout() const { return ZQAboutText(); }
+String TZQEdit::GetAbout() const
+{
+    return ZQAboutText();
+}

@@ -29,11 +29,17 @@ TZQFramedCustomEdit::TZQFramedCustomEdit(TComponent* AOwner) : TZQFramedEditBase
     FFrame = ZQCreateFrame(TZQ3DSunkenFrameProperties::StaticClass(), this);
 }
 
-TZQFramedCustomEdit::~TZQFramedCustomEdit() { delete FFrame; }
+TZQFramedCustomEdit::~TZQFramedCustomEdit()
+{
+    delete FFrame;
+}
 
 void TZQFramedCustomEdit::SetAbout(const String&) {}
 
-int TZQFramedCustomEdit::EditRectRightSpace() { return 0; }
+int TZQFramedCustomEdit::EditRectRightSpace()
+{
+    return 0;
+}
 
 void TZQFramedCustomEdit::DoFilesDropped(const TStrings* Files)
 {
@@ -84,7 +90,10 @@ void TZQFramedCustomEdit::WMGetDlgCode(TMessage& Message)
     Message.Result = DLGC_WANTARROWS | DLGC_HASSETSEL | DLGC_WANTCHARS;
 }
 
-void TZQFramedCustomEdit::UMEmptyControl(TMessage&) { SetText(String()); }
+void TZQFramedCustomEdit::UMEmptyControl(TMessage&)
+{
+    SetText(String());
+}
 
 void TZQFramedCustomEdit::Dispatch(TMessage& Message)
 {

@@ -6,7 +6,8 @@
 #include "base/ZQControlMixins.h"
 #include "platform/vcl/StdCtrls.h"
 
-using TZQFramedEditBase = TZQPropertyIntfMixin<TZQColorMixin<TZQFramedMixin<TZQDropTargetMixin<TCustomEdit>>>>;
+using TZQFramedEditBase =
+    TZQPropertyIntfMixin<TZQColorMixin<TZQFramedMixin<TZQDropTargetMixin<TCustomEdit>>>>;
 
 class TZQFramedCustomEdit : public TZQFramedEditBase
 {

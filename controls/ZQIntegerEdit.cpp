@@ -40,4 +40,7 @@ ZQ_IMPLEMENT_CLASS(TZQIntegerEdit, TZQCustomIntEdit, [](TClassBuilder<TZQInteger
     PublishKeyEvents(B);
 })
 
-String TZQIntegerEdit::GetAbout() const { return ZQAboutText(); }
+String TZQIntegerEdit::GetAbout() const
+{
+    return ZQAboutText();
+}

@@ -15,4 +15,7 @@ ZQ_IMPLEMENT_CLASS(TZQMemo, TZQCustomMemo, [](TClassBuilder<TZQMemo>& B) {
     B.Bool("WordWrap", &T::GetWordWrap, &T::SetWordWrap).Default(true);
 })
 
-String TZQMemo::GetAbout() const { return ZQAboutText(); }
+String TZQMemo::GetAbout() const
+{
+    return ZQAboutText();
+}

@@ -77,10 +77,7 @@ void TPopupListSizeGrip::Paint()
 void TPopupListSizeGrip::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_MOUSEACTIVATE:
-        WMMouseActivate(Message);
-        break;
-    default:
-        TCustomControl::Dispatch(Message);
+    case WM_MOUSEACTIVATE: WMMouseActivate(Message); break;
+    default: TCustomControl::Dispatch(Message);
     }
 }

@@ -264,30 +264,14 @@ void TZQPopupListWindow::MoveSelectedIdx(const TMoveDistance Distance)
     int32_t c = FDrawCache->GetCount(), t = FItemIdxOffset, s = FSelectedIdx;
     int32_t index = s;
     switch (Distance) {
-    case mdLineUp:
-        index = s - 1;
-        break;
-    case mdLineDown:
-        index = s + 1;
-        break;
-    case mdTopOfPage:
-        index = t;
-        break;
-    case mdBottomOfPage:
-        index = t + c - 1;
-        break;
-    case mdPageUp:
-        index = s > t ? t : s - c;
-        break;
-    case mdPageDown:
-        index = s < t + c - 1 ? t + c - 1 : s + c;
-        break;
-    case mdStart:
-        index = 0;
-        break;
-    case mdEnd:
-        index = TotalItemCount() - 1;
-        break;
+    case mdLineUp: index = s - 1; break;
+    case mdLineDown: index = s + 1; break;
+    case mdTopOfPage: index = t; break;
+    case mdBottomOfPage: index = t + c - 1; break;
+    case mdPageUp: index = s > t ? t : s - c; break;
+    case mdPageDown: index = s < t + c - 1 ? t + c - 1 : s + c; break;
+    case mdStart: index = 0; break;
+    case mdEnd: index = TotalItemCount() - 1; break;
     }
     SetSelectedItemIdx(index);
 }
@@ -501,16 +485,9 @@ void TZQPopupListWindow::WMSize(TWMSize& Message)
 void TZQPopupListWindow::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_MOUSEACTIVATE:
-        WMMouseActivate(Message);
-        break;
-    case CM_MOUSEWHEEL:
-        CMMouseWheel(MessageAs<TCMMouseWheel>(Message));
-        break;
-    case WM_SIZE:
-        WMSize(MessageAs<TWMSize>(Message));
-        break;
-    default:
-        TZQWinControl::Dispatch(Message);
+    case WM_MOUSEACTIVATE: WMMouseActivate(Message); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
+    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    default: TZQWinControl::Dispatch(Message);
     }
 }

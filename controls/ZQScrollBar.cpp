@@ -61,7 +61,6 @@ void TZQScrollBar::CreateParams(TCreateParams& Params)
     Params.Style |= FKind == sbHorizontal ? SBS_HORZ : SBS_VERT;
 }
 
-
 void TZQScrollBar::CreateWnd()
 {
     TWinControl::CreateWnd();
@@ -229,30 +228,15 @@ void TZQScrollBar::HandleScroll(TWMScroll& Message)
 {
     int32_t p = GetPosition();
     switch (Message.ScrollCode()) {
-    case SB_LINEUP:
-        p -= LineScrollAmmount();
-        break;
-    case SB_LINEDOWN:
-        p += LineScrollAmmount();
-        break;
-    case SB_PAGEUP:
-        p -= PageScrollAmmount();
-        break;
-    case SB_PAGEDOWN:
-        p += PageScrollAmmount();
-        break;
+    case SB_LINEUP: p -= LineScrollAmmount(); break;
+    case SB_LINEDOWN: p += LineScrollAmmount(); break;
+    case SB_PAGEUP: p -= PageScrollAmmount(); break;
+    case SB_PAGEDOWN: p += PageScrollAmmount(); break;
     case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        p = ZQWndScrollData(GetHandle(), SIF_TRACKPOS).nTrackPos;
-        break;
-    case SB_TOP:
-        p = GetMinPosition();
-        break;
-    case SB_BOTTOM:
-        p = GetMaxPosition();
-        break;
-    default:
-        break;
+    case SB_THUMBTRACK: p = ZQWndScrollData(GetHandle(), SIF_TRACKPOS).nTrackPos; break;
+    case SB_TOP: p = GetMinPosition(); break;
+    case SB_BOTTOM: p = GetMaxPosition(); break;
+    default: break;
     }
     Message.Result = 0;
     SetPosition(p);
@@ -293,19 +277,10 @@ void TZQScrollBar::CMShowingChanged(TMessage& Message)
 void TZQScrollBar::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CN_HSCROLL:
-        CNHScroll(MessageAs<TWMScroll>(Message));
-        break;
-    case CN_VSCROLL:
-        CNVScroll(MessageAs<TWMScroll>(Message));
-        break;
-    case CN_CTLCOLORSCROLLBAR:
-        CNCtlColorScrollBar(Message);
-        break;
-    case CM_SHOWINGCHANGED:
-        CMShowingChanged(Message);
-        break;
-    default:
-        TWinControl::Dispatch(Message);
+    case CN_HSCROLL: CNHScroll(MessageAs<TWMScroll>(Message)); break;
+    case CN_VSCROLL: CNVScroll(MessageAs<TWMScroll>(Message)); break;
+    case CN_CTLCOLORSCROLLBAR: CNCtlColorScrollBar(Message); break;
+    case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
+    default: TWinControl::Dispatch(Message);
     }
 }

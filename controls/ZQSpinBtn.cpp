@@ -21,7 +21,10 @@ TZQSpinBtn::TZQSpinBtn(TComponent* AOwner)
     ApplyButtonType();
 }
 
-TZQControlFrameClass TZQSpinBtn::FrameClass() const { return TZQInnerRaisedFrameProperties::StaticClass(); }
+TZQControlFrameClass TZQSpinBtn::FrameClass() const
+{
+    return TZQInnerRaisedFrameProperties::StaticClass();
+}
 
 void TZQSpinBtn::SetButtonType(TZQSpinBtnType Value)
 {

@@ -9,9 +9,10 @@ bool GLoaded = false;
 // Every class a form file may name.
 void RegisterStreamableClasses()
 {
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(), TZQBinaryEdit::StaticClass(),
-                     TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()});
+    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
+                     TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
+                     TZQPersistentData::StaticClass()});
 }
 } // namespace
 
@@ -32,4 +33,7 @@ void ZQPackageUnload()
     ZQControlsFinalization();
 }
 
-bool ZQPackageLoaded() { return GLoaded; }
+bool ZQPackageLoaded()
+{
+    return GLoaded;
+}

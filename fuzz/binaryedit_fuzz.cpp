@@ -209,27 +209,17 @@ void Step(TInput& In, TZQBinaryEdit* E, TFuzzStream* S, bool& Failed)
         E->SetBounds(E->GetLeft(), E->GetTop(), int(In.U16() % 360), int(In.U16() % 260));
         Pump();
         break;
-    case 4:
-        E->SetCursorPosition(In.Byte() & 1 ? In.I64() : int64_t(In.U16()) - 100);
-        break;
-    case 5:
-        E->SetStreamSize(In.Byte() & 1 ? In.I64() % (int64_t(1) << 41) : int64_t(In.U16()) - 100);
-        break;
-    case 6:
-        E->SetNumberFormat(E->GetNumberFormat() == nfHex ? nfDec : nfHex);
-        break;
-    case 7:
-        E->SetReadOnly(!E->GetReadOnly());
-        break;
+    case 4: E->SetCursorPosition(In.Byte() & 1 ? In.I64() : int64_t(In.U16()) - 100); break;
+    case 5: E->SetStreamSize(In.Byte() & 1 ? In.I64() % (int64_t(1) << 41) : int64_t(In.U16()) - 100); break;
+    case 6: E->SetNumberFormat(E->GetNumberFormat() == nfHex ? nfDec : nfHex); break;
+    case 7: E->SetReadOnly(!E->GetReadOnly()); break;
     case 8:
         if (In.Byte() & 1)
             E->Undo();
         else
             E->UndoAll();
         break;
-    case 9:
-        SendMessage(E->GetHandle(), WM_VSCROLL, In.Byte() % 10, 0);
-        break;
+    case 9: SendMessage(E->GetHandle(), WM_VSCROLL, In.Byte() % 10, 0); break;
     case 10:
         E->SetFrameSpace(In.Byte() % 40);
         E->SetMiddleSpace(In.Byte() % 60);
@@ -238,9 +228,7 @@ void Step(TInput& In, TZQBinaryEdit* E, TFuzzStream* S, bool& Failed)
         S->Fail = !S->Fail;
         Failed = true;
         break;
-    case 12:
-        E->GetFont()->SetHeight(-int(8 + In.Byte() % 16));
-        break;
+    case 12: E->GetFont()->SetHeight(-int(8 + In.Byte() % 16)); break;
     default:
         InvalidateRect(E->GetHandle(), nullptr, FALSE);
         UpdateWindow(E->GetHandle());

@@ -33,19 +33,12 @@ WORD KeyOf(char32_t Ch, bool& Shift)
     if (Ch >= '0' && Ch <= '9')
         return WORD(Ch);
     switch (Ch) {
-    case ' ':
-        return VK_SPACE;
-    case '-':
-        return VK_OEM_MINUS;
-    case '=':
-        return VK_OEM_PLUS;
-    case '+':
-        Shift = true;
-        return VK_OEM_PLUS;
-    case ',':
-        return VK_OEM_COMMA;
-    case '.':
-        return VK_OEM_PERIOD;
+    case ' ': return VK_SPACE;
+    case '-': return VK_OEM_MINUS;
+    case '=': return VK_OEM_PLUS;
+    case '+': Shift = true; return VK_OEM_PLUS;
+    case ',': return VK_OEM_COMMA;
+    case '.': return VK_OEM_PERIOD;
     }
     return 0;
 }
@@ -55,14 +48,10 @@ WORD ControlKeyOf(char32_t Ch)
 {
     switch (Ch) {
     case '\r':
-    case '\n':
-        return VK_RETURN;
-    case '\t':
-        return VK_TAB;
-    case 0x1B:
-        return VK_ESCAPE;
-    case '\b':
-        return VK_BACK;
+    case '\n': return VK_RETURN;
+    case '\t': return VK_TAB;
+    case 0x1B: return VK_ESCAPE;
+    case '\b': return VK_BACK;
     }
     return 0;
 }

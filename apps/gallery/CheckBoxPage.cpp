@@ -10,12 +10,9 @@ namespace {
 const char* StateName(TCheckBoxState S)
 {
     switch (S) {
-    case cbChecked:
-        return "checked";
-    case cbGrayed:
-        return "grayed";
-    default:
-        return "unchecked";
+    case cbChecked: return "checked";
+    case cbGrayed: return "grayed";
+    default: return "unchecked";
     }
 }
 } // namespace

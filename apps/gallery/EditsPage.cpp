@@ -11,14 +11,16 @@ void TEditsPage::RegisterHandlers(TForm* Form)
     Form->RegisterMethod("OkButtonClick", TNotifyEvent([this](TObject*) {
                              auto* name = Find<TZQEdit>("NameEdit");
                              if (auto* status = Find<TLabel>("StatusLabel"))
-                                 status->SetCaption("OK clicked, name: " + (name ? name->GetText() : String()));
+                                 status->SetCaption("OK clicked, name: " +
+                                                    (name ? name->GetText() : String()));
                          }));
     Form->RegisterMethod("ClearButtonClick", TNotifyEvent([this](TObject*) {
                              // Every edit and memo empties itself on the package's message.
                              TForm* f = GetForm();
                              for (int i = 0; i < f->GetComponentCount(); ++i)
                                  if (auto* w = dynamic_cast<TWinControl*>(f->GetComponent(i)))
-                                     if (dynamic_cast<TZQFramedCustomEdit*>(w) || dynamic_cast<TZQCustomMemo*>(w))
+                                     if (dynamic_cast<TZQFramedCustomEdit*>(w) ||
+                                         dynamic_cast<TZQCustomMemo*>(w))
                                          w->Perform(UM_EMPTYCONTROL);
                          }));
 }

@@ -53,10 +53,9 @@ void QuitTimer(HWND, UINT, UINT_PTR Id, DWORD)
 int TGallery::RunInteractive(int QuitAfterMs)
 {
     if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768)) {
-        std::fprintf(stderr,
-                     "There is no display to open the gallery on.\n"
-                     "Render every page to PNG files instead:  zq-gallery --screenshot DIR\n"
-                     "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
+        std::fprintf(stderr, "There is no display to open the gallery on.\n"
+                             "Render every page to PNG files instead:  zq-gallery --screenshot DIR\n"
+                             "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
         return 2;
     }
     // The first page's form was the first form made: the application's main form.

@@ -3,7 +3,10 @@
 #include "apps/gallery/GalleryForms.h"
 #include "platform/vcl/Streaming.h"
 
-TGalleryPage::~TGalleryPage() { delete FForm; }
+TGalleryPage::~TGalleryPage()
+{
+    delete FForm;
+}
 
 void TGalleryPage::Load(const std::string& FormName)
 {

@@ -19,7 +19,10 @@ protected:
     // Creates the form, lets the page register its handlers, then reads the form file.
     void Load(const std::string& FormName);
     virtual void RegisterHandlers(TForm* Form) = 0;
-    template <typename T> T* Find(const char* Name) const { return dynamic_cast<T*>(FForm->FindComponent(Name)); }
+    template <typename T> T* Find(const char* Name) const
+    {
+        return dynamic_cast<T*>(FForm->FindComponent(Name));
+    }
 
 private:
     TForm* FForm = nullptr;

@@ -43,8 +43,8 @@ int main(int argc, char** argv)
         return 2;
     ZQInitApplication();
     ZQPackageLoad();
-    RegisterClasses({TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(), TCheckBox::StaticClass(),
-                     TRadioButton::StaticClass()});
+    RegisterClasses({TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(),
+                     TCheckBox::StaticClass(), TRadioButton::StaticClass()});
     int rc = 0;
     try {
         TGallery gallery(options);

@@ -38,17 +38,10 @@ bool TSdlInput::Handle(const SDL_Event& Event)
         FPointer = POINT{Event.button.x, Event.button.y};
         TZQMouseButton b;
         switch (Event.button.button) {
-        case SDL_BUTTON_LEFT:
-            b = zmbLeft;
-            break;
-        case SDL_BUTTON_RIGHT:
-            b = zmbRight;
-            break;
-        case SDL_BUTTON_MIDDLE:
-            b = zmbMiddle;
-            break;
-        default:
-            return true; // side buttons have no message here
+        case SDL_BUTTON_LEFT: b = zmbLeft; break;
+        case SDL_BUTTON_RIGHT: b = zmbRight; break;
+        case SDL_BUTTON_MIDDLE: b = zmbMiddle; break;
+        default: return true; // side buttons have no message here
         }
         // Event.button.clicks is ignored: the window system tells double clicks apart itself, with
         // its own time and distance rules and the window class's CS_DBLCLKS.
@@ -64,25 +57,17 @@ bool TSdlInput::Handle(const SDL_Event& Event)
         return true;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        Key(Event.key);
-        return true;
-    case SDL_TEXTINPUT:
-        Text(Event.text.text);
-        return true;
+    case SDL_KEYUP: Key(Event.key); return true;
+    case SDL_TEXTINPUT: Text(Event.text.text); return true;
     case SDL_DROPBEGIN:
         FDropping = true;
         FDropped.clear();
         return true;
-    case SDL_DROPFILE:
-        DropFile(Event.drop);
-        return true;
+    case SDL_DROPFILE: DropFile(Event.drop); return true;
     case SDL_DROPTEXT:
         SDL_free(Event.drop.file); // dragged text is not a file; the window system has no use for it
         return true;
-    case SDL_DROPCOMPLETE:
-        FinishDrop(Event.drop.windowID);
-        return true;
+    case SDL_DROPCOMPLETE: FinishDrop(Event.drop.windowID); return true;
     }
     return false;
 }

@@ -155,14 +155,11 @@ WORD ZQSdlGenericModifier(WORD VirtKey)
 {
     switch (VirtKey) {
     case VK_LSHIFT:
-    case VK_RSHIFT:
-        return VK_SHIFT;
+    case VK_RSHIFT: return VK_SHIFT;
     case VK_LCONTROL:
-    case VK_RCONTROL:
-        return VK_CONTROL;
+    case VK_RCONTROL: return VK_CONTROL;
     case VK_LMENU:
-    case VK_RMENU:
-        return VK_MENU;
+    case VK_RMENU: return VK_MENU;
     }
     return 0;
 }
@@ -170,28 +167,17 @@ WORD ZQSdlGenericModifier(WORD VirtKey)
 SDL_SystemCursor ZQSdlSystemCursor(int CursorId)
 {
     switch (CursorId) {
-    case IDC_IBEAM:
-        return SDL_SYSTEM_CURSOR_IBEAM;
-    case IDC_WAIT:
-        return SDL_SYSTEM_CURSOR_WAIT;
-    case IDC_APPSTARTING:
-        return SDL_SYSTEM_CURSOR_WAITARROW;
-    case IDC_CROSS:
-        return SDL_SYSTEM_CURSOR_CROSSHAIR;
-    case IDC_SIZEWE:
-        return SDL_SYSTEM_CURSOR_SIZEWE;
-    case IDC_SIZENS:
-        return SDL_SYSTEM_CURSOR_SIZENS;
-    case IDC_SIZENWSE:
-        return SDL_SYSTEM_CURSOR_SIZENWSE;
-    case IDC_SIZENESW:
-        return SDL_SYSTEM_CURSOR_SIZENESW;
-    case IDC_SIZEALL:
-        return SDL_SYSTEM_CURSOR_SIZEALL;
-    case IDC_NO:
-        return SDL_SYSTEM_CURSOR_NO;
-    case IDC_HAND:
-        return SDL_SYSTEM_CURSOR_HAND;
+    case IDC_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
+    case IDC_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
+    case IDC_APPSTARTING: return SDL_SYSTEM_CURSOR_WAITARROW;
+    case IDC_CROSS: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case IDC_SIZEWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case IDC_SIZENS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case IDC_SIZENWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case IDC_SIZENESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case IDC_SIZEALL: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case IDC_NO: return SDL_SYSTEM_CURSOR_NO;
+    case IDC_HAND: return SDL_SYSTEM_CURSOR_HAND;
     }
     return SDL_SYSTEM_CURSOR_ARROW;
 }

@@ -129,15 +129,9 @@ void WindowEvent(TPresenter& P, const SDL_WindowEvent& E)
         else
             DefaultQuit();
         break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        ZQScreenSetSize(E.data1, E.data2);
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-        P.MustPresent = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        P.Input.ReleaseKeys();
-        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: ZQScreenSetSize(E.data1, E.data2); break;
+    case SDL_WINDOWEVENT_EXPOSED: P.MustPresent = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: P.Input.ReleaseKeys(); break;
     }
 }
 

@@ -78,8 +78,7 @@ bool IsKeyMessage(UINT Msg)
     case WM_CHAR:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-        return true;
+    case WM_SYSCHAR: return true;
     }
     return false;
 }

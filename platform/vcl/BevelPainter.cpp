@@ -23,8 +23,10 @@ void DrawBevels(HDC Dc, RECT& R, const TBevelSettings& S)
     static const UINT outerEdge[] = {0, BDR_SUNKENOUTER, BDR_RAISEDOUTER, 0};
     UINT flags = (S.Edges.Contains(beLeft) ? BF_LEFT : 0) | (S.Edges.Contains(beTop) ? BF_TOP : 0) |
                  (S.Edges.Contains(beRight) ? BF_RIGHT : 0) | (S.Edges.Contains(beBottom) ? BF_BOTTOM : 0) |
-                 (S.Kind == bkSoft ? BF_SOFT : S.Kind == bkFlat ? BF_FLAT : 0) | (S.Ctl3D ? 0 : BF_MONO) |
-                 BF_ADJUST;
+                 (S.Kind == bkSoft   ? BF_SOFT
+                  : S.Kind == bkFlat ? BF_FLAT
+                                     : 0) |
+                 (S.Ctl3D ? 0 : BF_MONO) | BF_ADJUST;
     const struct
     {
         TBevelCut Cut;

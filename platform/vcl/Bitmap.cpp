@@ -224,13 +224,10 @@ void TBitmap::LoadFromFile(const String& FileName)
     cairo_surface_t* png = cairo_image_surface_create_from_png(FileName.c_str());
     TScopeGuard release([png] { cairo_surface_destroy(png); });
     switch (cairo_surface_status(png)) {
-    case CAIRO_STATUS_SUCCESS:
-        break;
+    case CAIRO_STATUS_SUCCESS: break;
     case CAIRO_STATUS_FILE_NOT_FOUND:
-    case CAIRO_STATUS_READ_ERROR:
-        throw EFOpenError("Cannot open file \"" + FileName + "\"");
-    default:
-        throw EInvalidGraphic("\"" + FileName + "\" is not a valid PNG image");
+    case CAIRO_STATUS_READ_ERROR: throw EFOpenError("Cannot open file \"" + FileName + "\"");
+    default: throw EInvalidGraphic("\"" + FileName + "\" is not a valid PNG image");
     }
     bool alpha = cairo_image_surface_get_format(png) == CAIRO_FORMAT_ARGB32;
     FTransparentMode = tmAuto;

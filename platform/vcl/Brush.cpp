@@ -63,8 +63,7 @@ HGDIOBJ TBrush::CreateGdiHandle() const
         return CreatePatternBrush(FBitmap->GetHandle());
     COLORREF c = COLORREF(ColorToRGB(FColor));
     switch (FStyle) {
-    case bsSolid:
-        return CreateSolidBrush(c);
+    case bsSolid: return CreateSolidBrush(c);
     case bsClear: {
         LOGBRUSH lb{BS_NULL, 0, 0};
         return CreateBrushIndirect(&lb);

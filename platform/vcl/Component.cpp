@@ -5,11 +5,15 @@
 #include "platform/vcl/SysUtils.h"
 
 ZQ_IMPLEMENT_CLASS(TComponent, TPersistent, [](TClassBuilder<TComponent>& B) {
-    B.Str("Name", &TComponent::GetName, &TComponent::SetName).NotStored(); // the writer writes it in the header
+    B.Str("Name", &TComponent::GetName, &TComponent::SetName)
+        .NotStored(); // the writer writes it in the header
     B.Integer("Tag", &TComponent::GetTag, &TComponent::SetTag).Default(0);
 })
 
-TEventNames& ZQEventNamesOf(TObject* Instance) { return static_cast<TComponent*>(Instance)->EventNames(); }
+TEventNames& ZQEventNamesOf(TObject* Instance)
+{
+    return static_cast<TComponent*>(Instance)->EventNames();
+}
 
 bool IsValidIdent(const String& Ident)
 {
@@ -18,7 +22,8 @@ bool IsValidIdent(const String& Ident)
     auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     if (!alpha(Ident[0]))
         return false;
-    return std::all_of(Ident.begin(), Ident.end(), [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
+    return std::all_of(Ident.begin(), Ident.end(),
+                       [&](char c) { return alpha(c) || (c >= '0' && c <= '9'); });
 }
 
 TComponent::TComponent(TComponent* AOwner)
@@ -165,7 +170,8 @@ void TComponent::FreeNotification(TComponent* AComponent)
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent)
 {
-    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent), FFreeNotifies.end());
+    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent),
+                        FFreeNotifies.end());
     auto& other = AComponent->FFreeNotifies;
     other.erase(std::remove(other.begin(), other.end(), this), other.end());
 }
@@ -192,7 +198,10 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)
             Proc(c);
 }
 
-void TComponent::Loaded() { FComponentState >> csLoading; }
+void TComponent::Loaded()
+{
+    FComponentState >> csLoading;
+}
 
 void TComponent::RegisterMethod(const String& Name, std::any Method)
 {

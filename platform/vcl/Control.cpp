@@ -8,67 +8,55 @@
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
-const std::vector<String> AlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
+const std::vector<String> AlignNames{"alNone",  "alTop",    "alBottom", "alLeft",
+                                     "alRight", "alClient", "alCustom"};
 const std::vector<String> AnchorNames{"akLeft", "akTop", "akRight", "akBottom"};
 const std::vector<String> BevelKindNames{"bkNone", "bkTile", "bkSoft", "bkFlat"};
 const std::vector<String> BevelCutNames{"bvNone", "bvLowered", "bvRaised", "bvSpace"};
 const std::vector<String> BevelEdgeNames{"beLeft", "beTop", "beRight", "beBottom"};
-const std::vector<String> BorderStyleNames{"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow",
-                                           "bsSizeToolWin"};
+const std::vector<String> BorderStyleNames{"bsNone",   "bsSingle",     "bsSizeable",
+                                           "bsDialog", "bsToolWindow", "bsSizeToolWin"};
 const std::vector<String> BiDiModeNames{"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign",
                                         "bdRightToLeftReadingOnly"};
 const std::vector<String> DragModeNames{"dmManual", "dmAutomatic"};
 const std::vector<String> DragKindNames{"dkDrag", "dkDock"};
-const std::vector<String> ImeModeNames{"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
-                                       "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"};
+const std::vector<String> ImeModeNames{"imDisable", "imClose",   "imOpen",     "imDontCare",
+                                       "imSAlpha",  "imAlpha",   "imHira",     "imSKata",
+                                       "imKata",    "imChinese", "imSHanguel", "imHanguel"};
 
-const TIdentMap CursorIdents{{{crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"},
-                              {crCross, "crCross"}, {crIBeam, "crIBeam"}, {crSizeNESW, "crSizeNESW"},
-                              {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},
-                              {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
-                              {crNoDrop, "crNoDrop"}, {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"},
-                              {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"}, {crNo, "crNo"},
-                              {crAppStart, "crAppStart"}, {crHelp, "crHelp"}, {crHandPoint, "crHandPoint"},
-                              {crSizeAll, "crSizeAll"}}};
+const TIdentMap CursorIdents{
+    {{crDefault, "crDefault"},     {crNone, "crNone"},           {crArrow, "crArrow"},
+     {crCross, "crCross"},         {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
+     {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},   {crSizeWE, "crSizeWE"},
+     {crUpArrow, "crUpArrow"},     {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
+     {crNoDrop, "crNoDrop"},       {crHSplit, "crHSplit"},       {crVSplit, "crVSplit"},
+     {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},     {crNo, "crNo"},
+     {crAppStart, "crAppStart"},   {crHelp, "crHelp"},           {crHandPoint, "crHandPoint"},
+     {crSizeAll, "crSizeAll"}}};
 
 int CursorToIdc(TCursor Cursor)
 {
     switch (Cursor) {
-    case crArrow:
-        return IDC_ARROW;
-    case crCross:
-        return IDC_CROSS;
-    case crIBeam:
-        return IDC_IBEAM;
-    case crSizeNESW:
-        return IDC_SIZENESW;
+    case crArrow: return IDC_ARROW;
+    case crCross: return IDC_CROSS;
+    case crIBeam: return IDC_IBEAM;
+    case crSizeNESW: return IDC_SIZENESW;
     case crSizeNS:
-    case crVSplit:
-        return IDC_SIZENS;
-    case crSizeNWSE:
-        return IDC_SIZENWSE;
+    case crVSplit: return IDC_SIZENS;
+    case crSizeNWSE: return IDC_SIZENWSE;
     case crSizeWE:
-    case crHSplit:
-        return IDC_SIZEWE;
-    case crUpArrow:
-        return IDC_UPARROW;
+    case crHSplit: return IDC_SIZEWE;
+    case crUpArrow: return IDC_UPARROW;
     case crHourGlass:
-    case crSQLWait:
-        return IDC_WAIT;
+    case crSQLWait: return IDC_WAIT;
     case crNo:
-    case crNoDrop:
-        return IDC_NO;
-    case crAppStart:
-        return IDC_APPSTARTING;
-    case crHelp:
-        return IDC_HELP;
-    case crHandPoint:
-        return IDC_HAND;
-    case crSizeAll:
-        return IDC_SIZEALL;
+    case crNoDrop: return IDC_NO;
+    case crAppStart: return IDC_APPSTARTING;
+    case crHelp: return IDC_HELP;
+    case crHandPoint: return IDC_HAND;
+    case crSizeAll: return IDC_SIZEALL;
     case crDrag:
-    case crMultiDrag:
-        return IDC_ARROW;
+    case crMultiDrag: return IDC_ARROW;
     }
     return 0;
 }
@@ -121,7 +109,8 @@ TControl* GetCaptureControl()
 {
     if (GCaptureControl) {
         // The window capture may have moved on without us.
-        HWND want = GCaptureControl->GetParent() ? GCaptureControl->GetParent()->GetHandleNoCreate() : nullptr;
+        HWND want =
+            GCaptureControl->GetParent() ? GCaptureControl->GetParent()->GetHandleNoCreate() : nullptr;
         if (auto* w = dynamic_cast<TWinControl*>(GCaptureControl))
             want = w->GetHandleNoCreate();
         if (GetCapture() != want || !want)
@@ -221,7 +210,10 @@ TControl::~TControl()
     delete FFont;
 }
 
-TComponent* TControl::GetParentComponent() const { return FParent; }
+TComponent* TControl::GetParentComponent() const
+{
+    return FParent;
+}
 
 void TControl::SetParentComponent(TComponent* Value)
 {
@@ -316,10 +308,19 @@ void TControl::UpdateBoundsRect(const TRect& R)
     FHeight = R.Height();
 }
 
-TRect TControl::GetClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+TRect TControl::GetClientRect() const
+{
+    return Rect(0, 0, FWidth, FHeight);
+}
 
-void TControl::SetClientWidth(int Value) { SetWidth(FWidth - GetClientWidth() + Value); }
-void TControl::SetClientHeight(int Value) { SetHeight(FHeight - GetClientHeight() + Value); }
+void TControl::SetClientWidth(int Value)
+{
+    SetWidth(FWidth - GetClientWidth() + Value);
+}
+void TControl::SetClientHeight(int Value)
+{
+    SetHeight(FHeight - GetClientHeight() + Value);
+}
 
 TPoint TControl::GetClientOrigin() const
 {
@@ -364,11 +365,11 @@ void TControl::SetAlign(TAlign Value)
     TAlign old = FAlign;
     FAlign = Value;
     FAnchors = Value == alNone || Value == alCustom ? FAnchors
-               : Value == alTop                    ? TAnchors{akLeft, akTop, akRight}
-               : Value == alBottom                 ? TAnchors{akLeft, akRight, akBottom}
-               : Value == alLeft                   ? TAnchors{akLeft, akTop, akBottom}
-               : Value == alRight                  ? TAnchors{akRight, akTop, akBottom}
-                                                   : TAnchors{akLeft, akTop, akRight, akBottom};
+               : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
+               : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
+               : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
+               : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
+                                                    : TAnchors{akLeft, akTop, akRight, akBottom};
     if (old == alNone || FAlign != alNone)
         RequestAlign();
 }
@@ -392,7 +393,10 @@ void TControl::Resize()
         OnResize(this);
 }
 
-bool TControl::CanAutoSize(int&, int&) { return false; }
+bool TControl::CanAutoSize(int&, int&)
+{
+    return false;
+}
 
 bool TControl::DoCanAutoSize(int& NewWidth, int& NewHeight)
 {
@@ -483,7 +487,10 @@ void TControl::FontChangeHandler(TObject*)
     FontChanged();
 }
 
-void TControl::FontChanged() { Perform(CM_FONTCHANGED); }
+void TControl::FontChanged()
+{
+    Perform(CM_FONTCHANGED);
+}
 
 void TControl::SetParentFont(bool Value)
 {
@@ -544,7 +551,8 @@ String TControl::GetText() const
 {
     int len = GetTextLen();
     String s(size_t(len) + 1, '\0');
-    int got = int(const_cast<TControl*>(this)->Perform(WM_GETTEXT, WPARAM(len + 1), reinterpret_cast<LPARAM>(s.data())));
+    int got = int(const_cast<TControl*>(this)->Perform(WM_GETTEXT, WPARAM(len + 1),
+                                                       reinterpret_cast<LPARAM>(s.data())));
     s.resize(size_t(std::max(0, std::min(got, len))));
     return s;
 }
@@ -557,9 +565,15 @@ void TControl::SetText(const String& Value)
     Perform(CM_TEXTCHANGED);
 }
 
-int TControl::GetTextLen() const { return int(const_cast<TControl*>(this)->Perform(WM_GETTEXTLENGTH)); }
+int TControl::GetTextLen() const
+{
+    return int(const_cast<TControl*>(this)->Perform(WM_GETTEXTLENGTH));
+}
 
-bool TControl::GetMouseCapture() const { return GetCaptureControl() == this; }
+bool TControl::GetMouseCapture() const
+{
+    return GetCaptureControl() == this;
+}
 
 void TControl::SetMouseCapture(bool Value)
 {
@@ -570,7 +584,10 @@ void TControl::SetMouseCapture(bool Value)
 
 // ---- Painting --------------------------------------------------------------------------------
 
-bool TControl::GetShowing() const { return FVisible && FParent && FParent->GetShowing(); }
+bool TControl::GetShowing() const
+{
+    return FVisible && FParent && FParent->GetShowing();
+}
 
 void TControl::InvalidateControl(bool IsVisible, bool IsOpaque)
 {
@@ -581,7 +598,10 @@ void TControl::InvalidateControl(bool IsVisible, bool IsOpaque)
     InvalidateRect(FParent->GetHandleNoCreate(), &r, TRUE);
 }
 
-void TControl::Invalidate() { InvalidateControl(FVisible, FControlStyle.Contains(csOpaque)); }
+void TControl::Invalidate()
+{
+    InvalidateControl(FVisible, FControlStyle.Contains(csOpaque));
+}
 
 void TControl::Update()
 {
@@ -607,13 +627,20 @@ void TControl::SetZOrder(bool TopMost)
         return;
     v.erase(it);
     // Windowless controls stay below windowed ones: their place is among the windowless.
-    auto firstWin = std::find_if(v.begin(), v.end(), [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+    auto firstWin = std::find_if(v.begin(), v.end(),
+                                 [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
     v.insert(TopMost ? firstWin : v.begin(), this);
     Invalidate();
 }
 
-void TControl::BringToFront() { SetZOrder(true); }
-void TControl::SendToBack() { SetZOrder(false); }
+void TControl::BringToFront()
+{
+    SetZOrder(true);
+}
+void TControl::SendToBack()
+{
+    SetZOrder(false);
+}
 
 // ---- Mouse and clicks ------------------------------------------------------------------------
 
@@ -782,7 +809,8 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
 void TControl::CMMouseWheel(TCMMouseWheel& Message)
 {
     Message.Result = 0;
-    if (DoMouseWheel(KeysToShiftState(Message.Keys()), Message.WheelDelta(), TPoint{Message.XPos(), Message.YPos()}))
+    if (DoMouseWheel(KeysToShiftState(Message.Keys()), Message.WheelDelta(),
+                     TPoint{Message.XPos(), Message.YPos()}))
         Message.Result = 1;
     else if (FParent)
         Message.Result = FParent->Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
@@ -796,7 +824,10 @@ void TControl::WMCancelMode(TMessage&)
     }
 }
 
-void TControl::WMWindowPosChanged(TWMWindowPosChanged& Message) { DefaultHandler(Message); }
+void TControl::WMWindowPosChanged(TWMWindowPosChanged& Message)
+{
+    DefaultHandler(Message);
+}
 
 void TControl::WMContextMenu(TMessage& Message)
 {
@@ -812,10 +843,22 @@ void TControl::WMContextMenu(TMessage& Message)
         DefaultHandler(Message);
 }
 
-void TControl::CMVisibleChanged(TMessage&) { InvalidateControl(true, FVisible && FControlStyle.Contains(csOpaque)); }
-void TControl::CMEnabledChanged(TMessage&) { Invalidate(); }
-void TControl::CMFontChanged(TMessage&) { Invalidate(); }
-void TControl::CMColorChanged(TMessage&) { Invalidate(); }
+void TControl::CMVisibleChanged(TMessage&)
+{
+    InvalidateControl(true, FVisible && FControlStyle.Contains(csOpaque));
+}
+void TControl::CMEnabledChanged(TMessage&)
+{
+    Invalidate();
+}
+void TControl::CMFontChanged(TMessage&)
+{
+    Invalidate();
+}
+void TControl::CMColorChanged(TMessage&)
+{
+    Invalidate();
+}
 
 void TControl::CMParentFontChanged(TMessage&)
 {
@@ -850,7 +893,10 @@ void TControl::CMParentCtl3DChanged(TMessage&)
     FParentCtl3D = true;
 }
 
-void TControl::CMHitTest(TMessage& Message) { Message.Result = HTCLIENT; }
+void TControl::CMHitTest(TMessage& Message)
+{
+    Message.Result = HTCLIENT;
+}
 void TControl::CMMouseEnter(TMessage& Message)
 {
     if (FParent)
@@ -886,7 +932,10 @@ void TControl::WMGetText(TMessage& Message)
     Message.Result = n;
 }
 
-void TControl::WMGetTextLength(TMessage& Message) { Message.Result = LRESULT(FText.size()); }
+void TControl::WMGetTextLength(TMessage& Message)
+{
+    Message.Result = LRESULT(FText.size());
+}
 
 // ---- Messages --------------------------------------------------------------------------------
 
@@ -906,7 +955,8 @@ void TControl::WndProc(TMessage& Message)
 {
     if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
         if (!FControlStyle.Contains(csDoubleClicks)) {
-            if (Message.Msg == WM_LBUTTONDBLCLK || Message.Msg == WM_RBUTTONDBLCLK || Message.Msg == WM_MBUTTONDBLCLK)
+            if (Message.Msg == WM_LBUTTONDBLCLK || Message.Msg == WM_RBUTTONDBLCLK ||
+                Message.Msg == WM_MBUTTONDBLCLK)
                 Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
         }
         if (Message.Msg == WM_MOUSEMOVE)
@@ -965,7 +1015,10 @@ void TControl::DefaultHandler(TMessage& Message)
 }
 
 void TControl::BeginDrag(bool, int) {}
-void TControl::EndDrag(bool) { FDragging = false; }
+void TControl::EndDrag(bool)
+{
+    FDragging = false;
+}
 
 // ---- Lookups ---------------------------------------------------------------------------------
 

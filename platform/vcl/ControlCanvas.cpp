@@ -2,7 +2,10 @@
 
 #include "platform/vcl/WinControl.h"
 
-TControlCanvas::~TControlCanvas() { FreeHandle(); }
+TControlCanvas::~TControlCanvas()
+{
+    FreeHandle();
+}
 
 void TControlCanvas::SetControl(TControl* Value)
 {

@@ -6,7 +6,10 @@
 
 template <typename T> void PublishAppearance(TClassBuilder<T>& B, TColor DefaultColor)
 {
-    B.Integer("Color", &T::GetColor, &T::SetColor).Default(DefaultColor).Idents(&ColorIdents).Stored(&T::IsColorStored);
+    B.Integer("Color", &T::GetColor, &T::SetColor)
+        .Default(DefaultColor)
+        .Idents(&ColorIdents)
+        .Stored(&T::IsColorStored);
     B.Bool("ParentColor", &T::GetParentColor, &T::SetParentColor).Default(true);
     B.Object("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
     B.Bool("ParentFont", &T::GetParentFont, &T::SetParentFont).Default(true);

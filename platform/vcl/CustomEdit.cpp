@@ -123,7 +123,10 @@ void TCustomEdit::SetPasswordChar(Char Value)
     }
 }
 
-String TCustomEdit::GetPasswordCharText() const { return FPasswordChar ? CharToUtf8(FPasswordChar) : String(); }
+String TCustomEdit::GetPasswordCharText() const
+{
+    return FPasswordChar ? CharToUtf8(FPasswordChar) : String();
+}
 
 void TCustomEdit::SetPasswordCharText(const String& Value)
 {
@@ -161,7 +164,10 @@ int TCustomEdit::GetSelStart()
     return int(s);
 }
 
-void TCustomEdit::SetSelStart(int Value) { SendMessage(GetHandle(), EM_SETSEL, WPARAM(Value), LPARAM(Value)); }
+void TCustomEdit::SetSelStart(int Value)
+{
+    SendMessage(GetHandle(), EM_SETSEL, WPARAM(Value), LPARAM(Value));
+}
 
 int TCustomEdit::GetSelLength()
 {
@@ -191,15 +197,42 @@ void TCustomEdit::SetSelText(const String& Value)
     SendMessage(GetHandle(), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Value.c_str()));
 }
 
-bool TCustomEdit::CanUndo() { return SendMessage(GetHandle(), EM_CANUNDO, 0, 0) != 0; }
-void TCustomEdit::Undo() { SendMessage(GetHandle(), WM_UNDO, 0, 0); }
-void TCustomEdit::ClearUndo() { SendMessage(GetHandle(), EM_EMPTYUNDOBUFFER, 0, 0); }
-void TCustomEdit::Clear() { SetText(String()); }
-void TCustomEdit::ClearSelection() { SendMessage(GetHandle(), WM_CLEAR, 0, 0); }
-void TCustomEdit::CopyToClipboard() { SendMessage(GetHandle(), WM_COPY, 0, 0); }
-void TCustomEdit::CutToClipboard() { SendMessage(GetHandle(), WM_CUT, 0, 0); }
-void TCustomEdit::PasteFromClipboard() { SendMessage(GetHandle(), WM_PASTE, 0, 0); }
-void TCustomEdit::SelectAll() { SendMessage(GetHandle(), EM_SETSEL, 0, -1); }
+bool TCustomEdit::CanUndo()
+{
+    return SendMessage(GetHandle(), EM_CANUNDO, 0, 0) != 0;
+}
+void TCustomEdit::Undo()
+{
+    SendMessage(GetHandle(), WM_UNDO, 0, 0);
+}
+void TCustomEdit::ClearUndo()
+{
+    SendMessage(GetHandle(), EM_EMPTYUNDOBUFFER, 0, 0);
+}
+void TCustomEdit::Clear()
+{
+    SetText(String());
+}
+void TCustomEdit::ClearSelection()
+{
+    SendMessage(GetHandle(), WM_CLEAR, 0, 0);
+}
+void TCustomEdit::CopyToClipboard()
+{
+    SendMessage(GetHandle(), WM_COPY, 0, 0);
+}
+void TCustomEdit::CutToClipboard()
+{
+    SendMessage(GetHandle(), WM_CUT, 0, 0);
+}
+void TCustomEdit::PasteFromClipboard()
+{
+    SendMessage(GetHandle(), WM_PASTE, 0, 0);
+}
+void TCustomEdit::SelectAll()
+{
+    SendMessage(GetHandle(), EM_SETSEL, 0, -1);
+}
 
 void TCustomEdit::Change()
 {
@@ -207,7 +240,10 @@ void TCustomEdit::Change()
         OnChange(this);
 }
 
-bool TCustomEdit::CanAutoSize(int&, int&) { return false; }
+bool TCustomEdit::CanAutoSize(int&, int&)
+{
+    return false;
+}
 
 void TCustomEdit::AdjustHeight()
 {
@@ -253,7 +289,6 @@ void TCustomEdit::CMFontChanged(TMessage& Message)
     TWinControl::Dispatch(Message);
     AdjustHeight();
 }
-
 
 void TCustomEdit::Dispatch(TMessage& Message)
 {

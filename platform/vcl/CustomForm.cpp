@@ -120,13 +120,9 @@ void TCustomForm::CreateParams(TCreateParams& Params)
         icons = {};
         break;
     case bsSingle:
-    case bsToolWindow:
-        Params.Style |= WS_CAPTION | WS_BORDER;
-        break;
+    case bsToolWindow: Params.Style |= WS_CAPTION | WS_BORDER; break;
     case bsSizeable:
-    case bsSizeToolWin:
-        Params.Style |= WS_CAPTION | WS_THICKFRAME;
-        break;
+    case bsSizeToolWin: Params.Style |= WS_CAPTION | WS_THICKFRAME; break;
     case bsDialog:
         Params.Style |= (FParent ? 0 : WS_POPUP) | WS_CAPTION;
         Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
@@ -228,8 +224,7 @@ void TCustomForm::ApplyPosition()
     };
     TForm* mainForm = Application ? Application->GetMainForm() : nullptr;
     switch (FPosition) {
-    case poDesigned:
-        return;
+    case poDesigned: return;
     case poDefault:
     case poDefaultPosOnly:
     case poDefaultSizeOnly:
@@ -244,9 +239,7 @@ void TCustomForm::ApplyPosition()
         }
         break;
     case poScreenCenter:
-    case poDesktopCenter:
-        centreOn(screen);
-        break;
+    case poDesktopCenter: centreOn(screen); break;
     case poMainFormCenter:
     case poOwnerFormCenter: {
         TCustomForm* around =

@@ -14,7 +14,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner)
     FLines = new TMemoStrings(this);
 }
 
-TCustomMemo::~TCustomMemo() { delete FLines; }
+TCustomMemo::~TCustomMemo()
+{
+    delete FLines;
+}
 
 void TCustomMemo::CreateParams(TCreateParams& Params)
 {

@@ -21,13 +21,10 @@ String Reason(int Err)
 int LockFor(uint16_t Share, uint16_t Access)
 {
     switch (Share) {
-    case fmShareExclusive:
-        return LOCK_EX;
+    case fmShareExclusive: return LOCK_EX;
     case fmShareDenyWrite:
-    case fmShareDenyRead:
-        return Access == fmOpenRead ? LOCK_SH : LOCK_EX;
-    default:
-        return 0;
+    case fmShareDenyRead: return Access == fmOpenRead ? LOCK_SH : LOCK_EX;
+    default: return 0;
     }
 }
 
@@ -42,15 +39,9 @@ TFileStream::TFileStream(const String& FileName, uint16_t Mode, uint32_t Rights)
     uint16_t share = uint16_t(Mode & 0xF0);
     int flags = O_CLOEXEC;
     switch (access) {
-    case fmOpenWrite:
-        flags |= O_WRONLY;
-        break;
-    case fmOpenReadWrite:
-        flags |= O_RDWR;
-        break;
-    default:
-        flags |= O_RDONLY;
-        break;
+    case fmOpenWrite: flags |= O_WRONLY; break;
+    case fmOpenReadWrite: flags |= O_RDWR; break;
+    default: flags |= O_RDONLY; break;
     }
     if (create)
         flags |= O_CREAT;

@@ -6,16 +6,23 @@
 #include "platform/vcl/CustomMemo.h"
 #include "platform/win/Windows.h"
 
-HWND TMemoStrings::Handle() const { return FMemo->GetHandle(); }
+HWND TMemoStrings::Handle() const
+{
+    return FMemo->GetHandle();
+}
 
-TPersistent* TMemoStrings::GetOwner() const { return FMemo; }
+TPersistent* TMemoStrings::GetOwner() const
+{
+    return FMemo;
+}
 
 int TMemoStrings::GetCount() const
 {
     HWND h = Handle();
     int count = int(SendMessage(h, EM_GETLINECOUNT, 0, 0));
     // A final line break does not start a line of its own.
-    if (count > 0 && SendMessage(h, EM_LINELENGTH, WPARAM(SendMessage(h, EM_LINEINDEX, WPARAM(count - 1), 0)), 0) == 0)
+    if (count > 0 &&
+        SendMessage(h, EM_LINELENGTH, WPARAM(SendMessage(h, EM_LINEINDEX, WPARAM(count - 1), 0)), 0) == 0)
         --count;
     return count;
 }
@@ -85,13 +92,17 @@ void TMemoStrings::Delete(int Index)
         Error("List index out of bounds (%d)", Index);
     HWND h = Handle();
     int start = LineStart(Index);
-    int end = Index + 1 < int(SendMessage(h, EM_GETLINECOUNT, 0, 0)) ? LineStart(Index + 1)
-                                                                      : int(Utf8ToUtf32(FMemo->GetText()).size());
+    int end = Index + 1 < int(SendMessage(h, EM_GETLINECOUNT, 0, 0))
+                  ? LineStart(Index + 1)
+                  : int(Utf8ToUtf32(FMemo->GetText()).size());
     SendMessage(h, EM_SETSEL, WPARAM(start), LPARAM(end));
     SendMessage(h, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
 }
 
-void TMemoStrings::Clear() { FMemo->SetText(String()); }
+void TMemoStrings::Clear()
+{
+    FMemo->SetText(String());
+}
 
 String TMemoStrings::GetText() const
 {

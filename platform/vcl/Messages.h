@@ -247,4 +247,7 @@ struct TCMHintShow : TMessage
     THintInfo* HintInfo() const { return reinterpret_cast<THintInfo*>(LParam); }
 };
 
-template <typename T> T& MessageAs(TMessage& Message) { return static_cast<T&>(Message); }
+template <typename T> T& MessageAs(TMessage& Message)
+{
+    return static_cast<T&>(Message);
+}

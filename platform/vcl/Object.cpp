@@ -11,9 +11,15 @@ TClass TObject::StaticClass()
     return &info;
 }
 
-String TObject::ClassName() const { return ClassType()->Name; }
+String TObject::ClassName() const
+{
+    return ClassType()->Name;
+}
 
-bool TObject::InheritsFrom(TClass Class) const { return ClassType()->InheritsFrom(Class); }
+bool TObject::InheritsFrom(TClass Class) const
+{
+    return ClassType()->InheritsFrom(Class);
+}
 
 bool Supports(TObject* Obj, const TGUID& IID, void** Intf)
 {

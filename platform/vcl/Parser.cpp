@@ -33,16 +33,11 @@ int HexValue(char c)
 String TokenName(char Token)
 {
     switch (Token) {
-    case toEOF:
-        return "end of file";
-    case toSymbol:
-        return "identifier";
-    case toString:
-        return "string";
-    case toInteger:
-        return "integer";
-    case toFloat:
-        return "number";
+    case toEOF: return "end of file";
+    case toSymbol: return "identifier";
+    case toString: return "string";
+    case toInteger: return "integer";
+    case toFloat: return "number";
     default:
         if (static_cast<unsigned char>(Token) >= ' ' && static_cast<unsigned char>(Token) < 127)
             return String("'") + Token + "'";
@@ -81,13 +76,10 @@ bool TParser::TokenSymbolIs(const char* S) const
 String TParser::TokenDescription() const
 {
     switch (FToken) {
-    case toSymbol:
-        return "identifier " + FTokenString;
+    case toSymbol: return "identifier " + FTokenString;
     case toInteger:
-    case toFloat:
-        return "number " + FTokenString;
-    default:
-        return TokenName(FToken);
+    case toFloat: return "number " + FTokenString;
+    default: return TokenName(FToken);
     }
 }
 

@@ -342,26 +342,13 @@ void TReader::ReadPropValue(TObject* Instance, const TPropInfo& Prop)
     TPropValue value;
     switch (Prop.Kind) {
     case tkInteger:
-    case tkInt64:
-        value = ReadOrdinal(Prop);
-        break;
-    case tkFloat:
-        value = ReadFloat();
-        break;
-    case tkString:
-        value = ReadString();
-        break;
-    case tkBoolean:
-        value = ReadBoolean();
-        break;
-    case tkEnumeration:
-        value = ReadOrdinal(Prop);
-        break;
-    case tkSet:
-        value = ReadSetValue(Prop);
-        break;
-    default:
-        Error("Property " + QuotedName(Prop.Name) + " cannot be read");
+    case tkInt64: value = ReadOrdinal(Prop); break;
+    case tkFloat: value = ReadFloat(); break;
+    case tkString: value = ReadString(); break;
+    case tkBoolean: value = ReadBoolean(); break;
+    case tkEnumeration: value = ReadOrdinal(Prop); break;
+    case tkSet: value = ReadSetValue(Prop); break;
+    default: Error("Property " + QuotedName(Prop.Name) + " cannot be read");
     }
     Prop.Set(Instance, value);
 }
@@ -541,18 +528,12 @@ TValueType TReader::NextValue() const
     switch (FParser->Token()) {
     case toInteger:
         return FParser->TokenInt() >= INT32_MIN && FParser->TokenInt() <= INT32_MAX ? vaInt32 : vaInt64;
-    case toFloat:
-        return vaExtended;
-    case toString:
-        return vaUTF8String;
-    case '(':
-        return vaList;
-    case '[':
-        return vaSet;
-    case '<':
-        return vaCollection;
-    case '{':
-        return vaBinary;
+    case toFloat: return vaExtended;
+    case toString: return vaUTF8String;
+    case '(': return vaList;
+    case '[': return vaSet;
+    case '<': return vaCollection;
+    case '{': return vaBinary;
     case toSymbol:
         if (FParser->TokenSymbolIs("True"))
             return vaTrue;
@@ -561,8 +542,7 @@ TValueType TReader::NextValue() const
         if (FParser->TokenSymbolIs("nil"))
             return vaNil;
         return vaIdent;
-    default:
-        return vaNull;
+    default: return vaNull;
     }
 }
 

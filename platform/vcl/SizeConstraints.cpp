@@ -67,7 +67,10 @@ void TSizeConstraints::Assign(TPersistent* Source)
     TPersistent::Assign(Source);
 }
 
-TPersistent* TSizeConstraints::GetOwner() const { return FControl; }
+TPersistent* TSizeConstraints::GetOwner() const
+{
+    return FControl;
+}
 
 void TSizeConstraints::Constrain(int& Width, int& Height) const
 {

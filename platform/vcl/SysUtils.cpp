@@ -7,9 +7,15 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-void Abort() { throw EAbort("Operation aborted"); }
+void Abort()
+{
+    throw EAbort("Operation aborted");
+}
 
-String IntToStr(int64_t Value) { return std::to_string(Value); }
+String IntToStr(int64_t Value)
+{
+    return std::to_string(Value);
+}
 
 String IntToHex(uint64_t Value, int Digits)
 {
@@ -123,7 +129,10 @@ int CompareText(const String& A, const String& B)
     return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 
-bool SameText(const String& A, const String& B) { return A.size() == B.size() && CompareText(A, B) == 0; }
+bool SameText(const String& A, const String& B)
+{
+    return A.size() == B.size() && CompareText(A, B) == 0;
+}
 
 String Format(const char* Fmt, ...)
 {

@@ -17,11 +17,11 @@ private:
     String FMessage;
 };
 
-#define ZQ_DECLARE_EXCEPTION(Name, Base)                                                             \
-    class Name : public Base                                                                         \
-    {                                                                                                \
-    public:                                                                                          \
-        using Base::Base;                                                                            \
+#define ZQ_DECLARE_EXCEPTION(Name, Base)                                                                     \
+    class Name : public Base                                                                                 \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
     };
 
 ZQ_DECLARE_EXCEPTION(EAbort, Exception)
@@ -45,13 +45,13 @@ ZQ_DECLARE_EXCEPTION(EOSError, Exception)
 
 String IntToStr(int64_t Value);
 String IntToHex(uint64_t Value, int Digits);
-int32_t StrToInt(const String& S);             // EConvertError on bad input
+int32_t StrToInt(const String& S); // EConvertError on bad input
 int32_t StrToIntDef(const String& S, int32_t Default);
 bool TryStrToInt(const String& S, int32_t& Value);
 bool TryStrToInt64(const String& S, int64_t& Value);
 String FloatToStr(double Value);
 String Trim(const String& S);
-String UpperCase(const String& S);               // ASCII letters
+String UpperCase(const String& S); // ASCII letters
 String LowerCase(const String& S);
 int CompareText(const String& A, const String& B); // without letter case (ASCII)
 bool SameText(const String& A, const String& B);

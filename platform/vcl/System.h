@@ -81,7 +81,10 @@ public:
 };
 
 // dynamic_cast with the platform's `is`/`as` spelling.
-template <typename T, typename U> T* dyncast(U* p) { return dynamic_cast<T*>(p); }
+template <typename T, typename U> T* dyncast(U* p)
+{
+    return dynamic_cast<T*>(p);
+}
 
 // ---- Interfaces ----------------------------------------------------------------------------
 
@@ -101,8 +104,14 @@ constexpr HRESULT E_FAIL = int32_t(0x80004005u);
 constexpr HRESULT E_INVALIDARG = int32_t(0x80070057u);
 constexpr HRESULT E_POINTER = int32_t(0x80004003u);
 constexpr HRESULT E_NOTIMPL = int32_t(0x80004001u);
-inline bool Succeeded(HRESULT r) { return r >= 0; }
-inline bool Failed(HRESULT r) { return r < 0; }
+inline bool Succeeded(HRESULT r)
+{
+    return r >= 0;
+}
+inline bool Failed(HRESULT r)
+{
+    return r < 0;
+}
 
 constexpr TGUID IID_IInterface = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
@@ -211,5 +220,11 @@ private:
     bool FActive = true;
 };
 
-template <typename T> constexpr const T& Min(const T& a, const T& b) { return b < a ? b : a; }
-template <typename T> constexpr const T& Max(const T& a, const T& b) { return a < b ? b : a; }
+template <typename T> constexpr const T& Min(const T& a, const T& b)
+{
+    return b < a ? b : a;
+}
+template <typename T> constexpr const T& Max(const T& a, const T& b)
+{
+    return a < b ? b : a;
+}

@@ -78,36 +78,41 @@ public:
 
     template <typename G, typename S> TClassBuilder& Integer(const char* Name, G Get, S Set)
     {
-        return Add(Name, tkInteger,
-                   [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
-                   Setter<S, int64_t>(Set));
+        return Add(
+            Name, tkInteger, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
+            Setter<S, int64_t>(Set));
     }
     template <typename G, typename S> TClassBuilder& Int64(const char* Name, G Get, S Set)
     {
-        return Add(Name, tkInt64, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
-                   Setter<S, int64_t>(Set));
+        return Add(
+            Name, tkInt64, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
+            Setter<S, int64_t>(Set));
     }
     template <typename G, typename S> TClassBuilder& Float(const char* Name, G Get, S Set)
     {
-        Add(Name, tkFloat, [Get](TObject* o) -> TPropValue { return double((Self(o)->*Get)()); },
+        Add(
+            Name, tkFloat, [Get](TObject* o) -> TPropValue { return double((Self(o)->*Get)()); },
             Setter<S, double>(Set));
         return Default(0.0);
     }
     template <typename G, typename S> TClassBuilder& Str(const char* Name, G Get, S Set)
     {
-        Add(Name, tkString, [Get](TObject* o) -> TPropValue { return String((Self(o)->*Get)()); },
+        Add(
+            Name, tkString, [Get](TObject* o) -> TPropValue { return String((Self(o)->*Get)()); },
             Setter<S, String>(Set));
         return Default(String());
     }
     template <typename G, typename S> TClassBuilder& Bool(const char* Name, G Get, S Set)
     {
-        return Add(Name, tkBoolean, [Get](TObject* o) -> TPropValue { return bool((Self(o)->*Get)()); },
-                   Setter<S, bool>(Set));
+        return Add(
+            Name, tkBoolean, [Get](TObject* o) -> TPropValue { return bool((Self(o)->*Get)()); },
+            Setter<S, bool>(Set));
     }
     template <typename G, typename S>
     TClassBuilder& Enum(const char* Name, G Get, S Set, std::vector<String> ValueNames)
     {
-        Add(Name, tkEnumeration, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
+        Add(
+            Name, tkEnumeration, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)()); },
             Setter<S, int64_t>(Set));
         FInfo.Props.back().Names = std::move(ValueNames);
         return *this;
@@ -115,7 +120,8 @@ public:
     template <typename G, typename S>
     TClassBuilder& Set(const char* Name, G Get, S Set, std::vector<String> ElementNames)
     {
-        Add(Name, tkSet, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)().Bits()); },
+        Add(
+            Name, tkSet, [Get](TObject* o) -> TPropValue { return int64_t((Self(o)->*Get)().Bits()); },
             SetSetter(Set));
         FInfo.Props.back().Names = std::move(ElementNames);
         return *this;
@@ -130,7 +136,9 @@ public:
             set = [Set](TObject* o, const TPropValue& v) {
                 (Self(o)->*Set)(dynamic_cast<R*>(std::get<TObject*>(v)));
             };
-        Add(Name, tkClass, [Get](TObject* o) -> TPropValue { return static_cast<TObject*>((Self(o)->*Get)()); },
+        Add(
+            Name, tkClass,
+            [Get](TObject* o) -> TPropValue { return static_cast<TObject*>((Self(o)->*Get)()); },
             std::move(set));
         // A property of the class's own type must not ask for the metadata being built.
         if constexpr (std::is_same_v<R, T>)
@@ -143,12 +151,14 @@ public:
     template <typename F, typename C> TClassBuilder& Event(const char* Name, F C::*Member)
     {
         String prop = Name;
-        Add(Name, tkMethod,
+        Add(
+            Name, tkMethod,
             [Member, prop](TObject* o) -> TPropValue {
                 return (Self(o)->*Member) ? ZQEventNamesOf(o).Get(prop) : String();
             },
             nullptr);
-        FInfo.Props.back().SetMethod = [Member, prop](TObject* o, const String& MethodName, const std::any* Method) {
+        FInfo.Props.back().SetMethod = [Member, prop](TObject* o, const String& MethodName,
+                                                      const std::any* Method) {
             if (!Method) {
                 Self(o)->*Member = nullptr;
                 ZQEventNamesOf(o).Set(prop, String());
@@ -237,7 +247,10 @@ template <typename T> std::function<TObject*(TComponent*)> ZQFactoryOf()
 {
     // Only components, and classes that say so with a TCreatedWithOwner type, are made with an
     // owner (a pointer would also convert to a bool parameter of some other constructor).
-    constexpr bool withOwner = std::is_base_of_v<TComponent, T> || requires { typename T::TCreatedWithOwner; };
+    constexpr bool withOwner = std::is_base_of_v<TComponent, T> || requires
+    {
+        typename T::TCreatedWithOwner;
+    };
     if constexpr (!std::is_abstract_v<T> && withOwner && std::is_constructible_v<T, TComponent*>)
         return [](TComponent* Owner) -> TObject* { return new T(Owner); };
     else
@@ -245,25 +258,28 @@ template <typename T> std::function<TObject*(TComponent*)> ZQFactoryOf()
 }
 
 // In a class body: declares the metadata accessors.
-#define ZQ_CLASS(Self)                                                                               \
-public:                                                                                              \
-    static TClass StaticClass();                                                                     \
-    TClass ClassType() const override { return StaticClass(); }
+#define ZQ_CLASS(Self)                                                                                       \
+public:                                                                                                      \
+    static TClass StaticClass();                                                                             \
+    TClass ClassType() const override                                                                        \
+    {                                                                                                        \
+        return StaticClass();                                                                                \
+    }
 
 // In the .cpp: the metadata, built on first use. Publish is a function (TClassBuilder<Self>&).
-#define ZQ_IMPLEMENT_CLASS(Self, Base, Publish)                                                    \
-    TClass Self::StaticClass()                                                                       \
-    {                                                                                                \
-        static const TClassInfo* info = [] {                                                         \
-            auto* ci = new TClassInfo;                                                               \
-            ci->Name = #Self;                                                                        \
-            ci->Parent = Base::StaticClass();                                                      \
-            ci->Create = ZQFactoryOf<Self>();                                                        \
-            TClassBuilder<Self> b(*ci);                                                              \
-            Publish(b);                                                                              \
-            return ci;                                                                               \
-        }();                                                                                         \
-        return info;                                                                                 \
+#define ZQ_IMPLEMENT_CLASS(Self, Base, Publish)                                                              \
+    TClass Self::StaticClass()                                                                               \
+    {                                                                                                        \
+        static const TClassInfo* info = [] {                                                                 \
+            auto* ci = new TClassInfo;                                                                       \
+            ci->Name = #Self;                                                                                \
+            ci->Parent = Base::StaticClass();                                                                \
+            ci->Create = ZQFactoryOf<Self>();                                                                \
+            TClassBuilder<Self> b(*ci);                                                                      \
+            Publish(b);                                                                                      \
+            return ci;                                                                                       \
+        }();                                                                                                 \
+        return info;                                                                                         \
     }
 
 #define ZQ_NO_PROPERTIES [](auto&) {}

@@ -133,8 +133,8 @@ void TWinControl::CreateWindowHandle(const TCreateParams& Params)
 {
     CreationControl = this;
     HWND h = CreateWindowEx(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
-                            Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr, nullptr,
-                            Params.Param);
+                            Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr,
+                            nullptr, Params.Param);
     CreationControl = nullptr;
     if (h && !FHandle) {
         FHandle = h;
@@ -268,7 +268,8 @@ void TWinControl::CMShowingChanged(TMessage&)
         return;
     }
     SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
+                     (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void TWinControl::ShowWithCommand(int ShowCmd)
@@ -393,7 +394,10 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 
 // ---- Alignment -------------------------------------------------------------------------------
 
-void TWinControl::DisableAlign() { ++FAlignLevel; }
+void TWinControl::DisableAlign()
+{
+    ++FAlignLevel;
+}
 
 void TWinControl::EnableAlign()
 {
@@ -401,7 +405,10 @@ void TWinControl::EnableAlign()
         Realign();
 }
 
-void TWinControl::Realign() { AlignControl(nullptr); }
+void TWinControl::Realign()
+{
+    AlignControl(nullptr);
+}
 
 void TWinControl::AlignControl(TControl* AControl)
 {
@@ -428,7 +435,9 @@ void TWinControl::AdjustClientRect(TRect&) {}
 
 void TWinControl::AlignControls(TControl* AControl, TRect& R)
 {
-    auto placed = [](TControl* c) { return c->FVisible || (c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)); };
+    auto placed = [](TControl* c) {
+        return c->FVisible || (c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible));
+    };
     // Controls of one alignment go in order of their position; the control being aligned goes
     // where it was put.
     auto ordered = [&](TAlign a) {
@@ -474,7 +483,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& R)
                 R.right -= c->FWidth;
                 break;
             default:
-                c->SetBounds(R.left, R.top, std::max(0, int(R.right - R.left)), std::max(0, int(R.bottom - R.top)));
+                c->SetBounds(R.left, R.top, std::max(0, int(R.right - R.left)),
+                             std::max(0, int(R.bottom - R.top)));
                 break;
             }
         }
@@ -530,7 +540,10 @@ bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight)
     return true;
 }
 
-void TWinControl::DoAutoSize() { TControl::DoAutoSize(); }
+void TWinControl::DoAutoSize()
+{
+    TControl::DoAutoSize();
+}
 
 void TWinControl::Loaded()
 {
@@ -654,7 +667,10 @@ bool TWinControl::CanFocus() const
     return true;
 }
 
-bool TWinControl::Focused() const { return FHandle && ::GetFocus() == FHandle; }
+bool TWinControl::Focused() const
+{
+    return FHandle && ::GetFocus() == FHandle;
+}
 
 void TWinControl::SetFocus()
 {
@@ -750,11 +766,23 @@ void TWinControl::DoExit()
         OnExit(this);
 }
 
-void TWinControl::CMEnter(TMessage&) { DoEnter(); }
-void TWinControl::CMExit(TMessage&) { DoExit(); }
+void TWinControl::CMEnter(TMessage&)
+{
+    DoEnter();
+}
+void TWinControl::CMExit(TMessage&)
+{
+    DoExit();
+}
 
-void TWinControl::WMSetFocus(TWMSetFocus& Message) { DefaultHandler(Message); }
-void TWinControl::WMKillFocus(TWMKillFocus& Message) { DefaultHandler(Message); }
+void TWinControl::WMSetFocus(TWMSetFocus& Message)
+{
+    DefaultHandler(Message);
+}
+void TWinControl::WMKillFocus(TWMKillFocus& Message)
+{
+    DefaultHandler(Message);
+}
 
 void TWinControl::CMEnabledChanged(TMessage& Message)
 {
@@ -896,7 +924,10 @@ void TWinControl::CNKeyDown(TWMKey& Message)
     Message.Result = 0;
 }
 
-void TWinControl::CNKeyUp(TWMKey& Message) { Message.Result = 0; }
+void TWinControl::CNKeyUp(TWMKey& Message)
+{
+    Message.Result = 0;
+}
 
 void TWinControl::CNChar(TWMKey& Message)
 {
@@ -930,8 +961,14 @@ void TWinControl::CMChildKey(TWMKey& Message)
         Message.Result = FParent->Perform(CM_CHILDKEY, Message.WParam, Message.LParam);
 }
 
-void TWinControl::CMDialogKey(TWMKey& Message) { Broadcast(Message); }
-void TWinControl::CMDialogChar(TWMKey& Message) { Broadcast(Message); }
+void TWinControl::CMDialogKey(TWMKey& Message)
+{
+    Broadcast(Message);
+}
+void TWinControl::CMDialogChar(TWMKey& Message)
+{
+    Broadcast(Message);
+}
 
 // ---- Painting --------------------------------------------------------------------------------
 
@@ -1013,7 +1050,8 @@ void TWinControl::CMCursorChanged(TMessage&)
     POINT p;
     GetCursorPos(&p);
     if (FHandle && WindowFromPoint(p) == FHandle)
-        SendMessage(FHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(FHandle), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        SendMessage(FHandle, WM_SETCURSOR, reinterpret_cast<WPARAM>(FHandle),
+                    MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
 void TWinControl::PaintWindow(HDC Dc)
@@ -1153,13 +1191,13 @@ void TWinControl::WMNCPaint(TMessage& Message)
     ReleaseDC(FHandle, dc);
 }
 
-#define BEVEL_SETTER(Name, Type, Field)                                                                \
-    void TWinControl::Set##Name(Type Value)                                                            \
-    {                                                                                                  \
-        if (Field == Value)                                                                            \
-            return;                                                                                    \
-        Field = Value;                                                                                 \
-        Perform(CM_BORDERCHANGED);                                                                     \
+#define BEVEL_SETTER(Name, Type, Field)                                                                      \
+    void TWinControl::Set##Name(Type Value)                                                                  \
+    {                                                                                                        \
+        if (Field == Value)                                                                                  \
+            return;                                                                                          \
+        Field = Value;                                                                                       \
+        Perform(CM_BORDERCHANGED);                                                                           \
     }
 BEVEL_SETTER(BevelKind, TBevelKind, FBevelKind)
 BEVEL_SETTER(BevelInner, TBevelCut, FBevelInner)
@@ -1253,9 +1291,15 @@ void TWinControl::WMSetCursor(TWMSetCursor& Message)
     DefaultHandler(Message);
 }
 
-void TWinControl::WMNCHitTest(TWMNCHitTest& Message) { DefaultHandler(Message); }
+void TWinControl::WMNCHitTest(TWMNCHitTest& Message)
+{
+    DefaultHandler(Message);
+}
 
-void TWinControl::WMDestroy(TMessage& Message) { DefaultHandler(Message); }
+void TWinControl::WMDestroy(TMessage& Message)
+{
+    DefaultHandler(Message);
+}
 
 void TWinControl::WMNCDestroy(TMessage& Message)
 {
@@ -1280,8 +1324,9 @@ bool TWinControl::IsControlMouseMsg(TWMMouse& Message)
     }
     if (!target)
         return false;
-    Message.Result = target->Perform(Message.Msg, Message.WParam,
-                                     MAKELPARAM(Message.XPos() - target->FLeft, Message.YPos() - target->FTop));
+    Message.Result =
+        target->Perform(Message.Msg, Message.WParam,
+                        MAKELPARAM(Message.XPos() - target->FLeft, Message.YPos() - target->FTop));
     return true;
 }
 
@@ -1294,8 +1339,7 @@ void TWinControl::WndProc(TMessage& Message)
         if (TCustomForm* f = GetParentForm(this); f && !f->SetFocusedControl(this))
             return;
         break;
-    case WM_KILLFOCUS:
-        break;
+    case WM_KILLFOCUS: break;
     default:
         if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
             if (IsControlMouseMsg(MessageAs<TWMMouse>(Message)))
@@ -1397,10 +1441,12 @@ void TWinControl::SetZOrder(bool TopMost)
         if (it != v.end()) {
             v.erase(it);
             // Windowed children come after the windowless ones, the topmost last.
-            auto firstWin = std::find_if(v.begin(), v.end(), [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+            auto firstWin = std::find_if(
+                v.begin(), v.end(), [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
             v.insert(TopMost ? v.end() : firstWin, this);
         }
     }
     if (FHandle)
-        SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -60,7 +60,8 @@ public:
     bool GetTabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
     void GetTabOrderList(std::vector<TWinControl*>& List);
-    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop, bool CheckParent);
+    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
+                                 bool CheckParent);
     void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
 
     // Bevels drawn in the non-client area.
@@ -208,8 +209,8 @@ private:
     void InvalidateFrame();
     void UpdateBrush();
 
-    std::vector<TControl*> FControls;     // windowless children, then windowed ones, in z order
-    std::vector<TWinControl*> FTabList;   // windowed children in tab order
+    std::vector<TControl*> FControls;   // windowless children, then windowed ones, in z order
+    std::vector<TWinControl*> FTabList; // windowed children in tab order
     int FAlignLevel = 0;
     bool FTabStop = false;
     TBevelKind FBevelKind = bkNone;

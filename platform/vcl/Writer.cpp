@@ -202,8 +202,7 @@ void TWriter::WriteProperty(TObject* Instance, const TPropInfo& Prop, const Stri
         WriteIdent(*method);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     FOut += '\n';
 }

@@ -182,40 +182,23 @@ LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     if (!s)
         return DefWindowProc(Wnd, Msg, WParam, LParam);
     switch (Msg) {
-    case WM_PAINT:
-        ButtonPaint(*s, reinterpret_cast<HDC>(WParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // painting covers every pixel
+    case WM_PAINT: ButtonPaint(*s, reinterpret_cast<HDC>(WParam)); return 0;
+    case WM_ERASEBKGND: return 1; // painting covers every pixel
     case WM_SIZE:
         Redraw(*s); // the caption is centred: all of it moves
         return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        MouseDown(Wnd);
-        return 0;
-    case WM_MOUSEMOVE:
-        MouseMove(*s, LParam);
-        return 0;
-    case WM_LBUTTONUP:
-        MouseUp(*s, LParam);
-        return 0;
+    case WM_LBUTTONDBLCLK: MouseDown(Wnd); return 0;
+    case WM_MOUSEMOVE: MouseMove(*s, LParam); return 0;
+    case WM_LBUTTONUP: MouseUp(*s, LParam); return 0;
     case WM_CAPTURECHANGED:
         if (s->MouseTracking && reinterpret_cast<HWND>(LParam) != Wnd)
             CancelPress(*s);
         return 0;
-    case WM_CANCELMODE:
-        CancelPress(*s);
-        return 0;
-    case WM_KEYDOWN:
-        KeyDown(*s, WParam);
-        return 0;
-    case WM_KEYUP:
-        KeyUp(*s, WParam);
-        return 0;
-    case WM_SETFOCUS:
-        SetFocused(*s);
-        return 0;
+    case WM_CANCELMODE: CancelPress(*s); return 0;
+    case WM_KEYDOWN: KeyDown(*s, WParam); return 0;
+    case WM_KEYUP: KeyUp(*s, WParam); return 0;
+    case WM_SETFOCUS: SetFocused(*s); return 0;
     case WM_KILLFOCUS:
         s->Focused = false;
         CancelPress(*s);
@@ -235,10 +218,8 @@ LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         if (LOWORD(uintptr_t(LParam)))
             Redraw(*s);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(ButtonFont(*s));
-    case WM_GETDLGCODE:
-        return DialogCode(ButtonType(Wnd));
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(ButtonFont(*s));
+    case WM_GETDLGCODE: return DialogCode(ButtonType(Wnd));
     case BM_CLICK:
         // A press and release in the button's corner, as the platform does: the button takes the
         // focus and the parent hears the click from the release.
@@ -247,19 +228,11 @@ LRESULT ButtonProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             SendMessage(Wnd, WM_LBUTTONUP, 0, 0);
         }
         return 0;
-    case BM_GETCHECK:
-        return LRESULT(s->Check);
-    case BM_SETCHECK:
-        ButtonSetCheck(*s, WParam);
-        return 0;
-    case BM_GETSTATE:
-        return LRESULT(s->Check) | (s->Pushed ? BST_PUSHED : 0) | (s->Focused ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-        SetPushed(*s, WParam != 0);
-        return 0;
-    case BM_SETSTYLE:
-        SetStyle(*s, WParam, LParam);
-        return 0;
+    case BM_GETCHECK: return LRESULT(s->Check);
+    case BM_SETCHECK: ButtonSetCheck(*s, WParam); return 0;
+    case BM_GETSTATE: return LRESULT(s->Check) | (s->Pushed ? BST_PUSHED : 0) | (s->Focused ? BST_FOCUS : 0);
+    case BM_SETSTATE: SetPushed(*s, WParam != 0); return 0;
+    case BM_SETSTYLE: SetStyle(*s, WParam, LParam); return 0;
     }
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }

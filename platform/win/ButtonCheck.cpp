@@ -95,16 +95,9 @@ void ButtonSetCheck(TButtonState& S, WPARAM Value)
 void ButtonClickCheck(TButtonState& S)
 {
     switch (ButtonType(S.Wnd)) {
-    case BS_AUTOCHECKBOX:
-        ButtonSetCheck(S, S.Check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-        break;
-    case BS_AUTO3STATE:
-        ButtonSetCheck(S, (S.Check + 1) % 3);
-        break;
-    case BS_AUTORADIOBUTTON:
-        CheckInGroup(S);
-        break;
-    default:
-        break;
+    case BS_AUTOCHECKBOX: ButtonSetCheck(S, S.Check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
+    case BS_AUTO3STATE: ButtonSetCheck(S, (S.Check + 1) % 3); break;
+    case BS_AUTORADIOBUTTON: CheckInGroup(S); break;
+    default: break;
     }
 }

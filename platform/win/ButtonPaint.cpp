@@ -17,8 +17,7 @@ TPainter PainterFor(DWORD Type)
     switch (Type) {
     case BS_PUSHBUTTON:
     case BS_DEFPUSHBUTTON:
-    default:
-        return PushButtonPaint;
+    default: return PushButtonPaint;
     }
 }
 

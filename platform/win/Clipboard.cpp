@@ -32,8 +32,14 @@ struct HDROP__
     TDrop Data;
 };
 
-BOOL OpenClipboard(HWND) { return TRUE; }
-BOOL CloseClipboard() { return TRUE; }
+BOOL OpenClipboard(HWND)
+{
+    return TRUE;
+}
+BOOL CloseClipboard()
+{
+    return TRUE;
+}
 BOOL EmptyClipboard()
 {
     ZQSetClipboardText(std::string());
@@ -67,7 +73,10 @@ bool ZQGetClipboardText(std::string& Text)
     return c.HasText;
 }
 
-void ZQSetClipboardHooks(TZQClipboardHooks Hooks) { Clip().Hooks = std::move(Hooks); }
+void ZQSetClipboardHooks(TZQClipboardHooks Hooks)
+{
+    Clip().Hooks = std::move(Hooks);
+}
 
 void ZQResetClipboard()
 {
@@ -126,4 +135,7 @@ BOOL DragQueryPoint(HDROP Drop, POINT* Pt)
     return TRUE;
 }
 
-void DragFinish(HDROP Drop) { delete Drop; }
+void DragFinish(HDROP Drop)
+{
+    delete Drop;
+}

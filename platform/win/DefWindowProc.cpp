@@ -21,17 +21,13 @@ int CursorForHit(LRESULT Hit)
 {
     switch (Hit) {
     case HTLEFT:
-    case HTRIGHT:
-        return IDC_SIZEWE;
+    case HTRIGHT: return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM:
-        return IDC_SIZENS;
+    case HTBOTTOM: return IDC_SIZENS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT:
-        return IDC_SIZENWSE;
+    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT:
-        return IDC_SIZENESW;
+    case HTBOTTOMLEFT: return IDC_SIZENESW;
     }
     return IDC_ARROW;
 }
@@ -54,15 +50,10 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     if (!w)
         return 0;
     switch (Msg) {
-    case WM_NCCREATE:
-        return TRUE;
-    case WM_NCCALCSIZE:
-        return ZQDefNcCalcSize(w, WParam, LParam);
-    case WM_NCHITTEST:
-        return ZQDefNcHitTest(w, POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
-    case WM_NCPAINT:
-        ZQDefNcPaint(w);
-        return 0;
+    case WM_NCCREATE: return TRUE;
+    case WM_NCCALCSIZE: return ZQDefNcCalcSize(w, WParam, LParam);
+    case WM_NCHITTEST: return ZQDefNcHitTest(w, POINT{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+    case WM_NCPAINT: ZQDefNcPaint(w); return 0;
     case WM_NCACTIVATE:
         if ((w->Style & WS_CAPTION) == WS_CAPTION) {
             w->NcPaintNeeded = true;
@@ -101,8 +92,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         buf[n] = 0;
         return n;
     }
-    case WM_GETTEXTLENGTH:
-        return LRESULT(w->Text.size());
+    case WM_GETTEXTLENGTH: return LRESULT(w->Text.size());
     case WM_SETCURSOR: {
         // The parent may set the cursor for its children.
         if (w->IsChild() && w->Parent && SendMessage(w->Parent->Handle, WM_SETCURSOR, WParam, LParam))
@@ -149,9 +139,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         if ((WParam & 0xFFF0) == 0xF060)
             SendMessage(Wnd, WM_CLOSE, 0, 0);
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(Wnd);
-        return 0;
+    case WM_CLOSE: DestroyWindow(Wnd); return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
@@ -159,10 +147,10 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         HDC dc = reinterpret_cast<HDC>(WParam);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(Msg == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(Msg == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(
+            GetSysColorBrush(Msg == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE));
     }
-    case WM_GETMINMAXINFO:
-        return 0;
+    case WM_GETMINMAXINFO: return 0;
     }
     return 0;
 }

@@ -74,8 +74,7 @@ LRESULT LineMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
     const TEditText& t = S.Text;
     int arg = int(WParam);
     switch (Msg) {
-    case EM_GETLINECOUNT:
-        return t.RowCount();
+    case EM_GETLINECOUNT: return t.RowCount();
     case EM_LINEINDEX: {
         int row = arg == -1 ? EditCaretRow(S) : arg;
         return row < 0 || row >= t.RowCount() ? -1 : t.RowStart(row);
@@ -182,8 +181,7 @@ LRESULT LayoutMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
             EditSetFormatRect(S, nullptr);
         EditInvalidate(S);
         return 0;
-    case EM_GETMARGINS:
-        return MAKELPARAM(S.LeftMargin, S.RightMargin);
+    case EM_GETMARGINS: return MAKELPARAM(S.LeftMargin, S.RightMargin);
     case EM_SCROLL: {
         if (!S.Text.MultiLine() || WParam > SB_PAGEDOWN)
             return FALSE;
@@ -205,8 +203,7 @@ LRESULT LayoutMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
         if (LOWORD(uintptr_t(LParam)))
             EditInvalidate(S);
         return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(S.Font ? S.Font : GetStockObject(DEFAULT_GUI_FONT));
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(S.Font ? S.Font : GetStockObject(DEFAULT_GUI_FONT));
     case WM_SIZE:
         // A multi-line edit keeps a rectangle it was given; anything else follows the client area.
         if (S.RectSet && S.Text.MultiLine())
@@ -222,21 +219,12 @@ LRESULT LayoutMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
 LRESULT StateMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM)
 {
     switch (Msg) {
-    case EM_GETMODIFY:
-        return S.Modified;
-    case EM_SETMODIFY:
-        S.Modified = WParam != 0;
-        return 0;
-    case EM_CANUNDO:
-        return S.Text.CanUndo();
-    case EM_EMPTYUNDOBUFFER:
-        S.Text.EmptyUndo();
-        return 0;
-    case EM_LIMITTEXT:
-        S.Limit = WParam ? int(std::min<WPARAM>(WParam, INT_MAX)) : INT_MAX;
-        return 0;
-    case EM_GETLIMITTEXT:
-        return S.Limit;
+    case EM_GETMODIFY: return S.Modified;
+    case EM_SETMODIFY: S.Modified = WParam != 0; return 0;
+    case EM_CANUNDO: return S.Text.CanUndo();
+    case EM_EMPTYUNDOBUFFER: S.Text.EmptyUndo(); return 0;
+    case EM_LIMITTEXT: S.Limit = WParam ? int(std::min<WPARAM>(WParam, INT_MAX)) : INT_MAX; return 0;
+    case EM_GETLIMITTEXT: return S.Limit;
     case EM_SETREADONLY:
         SetStyleBit(S.Wnd, ES_READONLY, WParam != 0);
         EditInvalidate(S);
@@ -248,8 +236,7 @@ LRESULT StateMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM)
         EditScrollCaretIntoView(S);
         EditInvalidate(S);
         return 0;
-    case EM_GETPASSWORDCHAR:
-        return LRESULT(S.Text.PasswordChar());
+    case EM_GETPASSWORDCHAR: return LRESULT(S.Text.PasswordChar());
     }
     return 0;
 }
@@ -265,14 +252,9 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         return DefWindowProc(Wnd, Msg, WParam, LParam);
     POINT pt{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     switch (Msg) {
-    case WM_CREATE:
-        EditSetFormatRect(*s, nullptr);
-        return 0;
-    case WM_PAINT:
-        EditPaint(*s, reinterpret_cast<HDC>(WParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // painting fills the background with the parent's brush
+    case WM_CREATE: EditSetFormatRect(*s, nullptr); return 0;
+    case WM_PAINT: EditPaint(*s, reinterpret_cast<HDC>(WParam)); return 0;
+    case WM_ERASEBKGND: return 1; // painting fills the background with the parent's brush
     case WM_SETFOCUS:
         s->Focused = true;
         EditInvalidate(*s);
@@ -283,40 +265,22 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         EditInvalidate(*s);
         EditNotify(*s, EN_KILLFOCUS);
         return 0;
-    case WM_ENABLE:
-        EditInvalidate(*s);
-        return 0;
+    case WM_ENABLE: EditInvalidate(*s); return 0;
     case WM_STYLECHANGED:
         EditLayoutChanged(*s);
         EditInvalidate(*s);
         return 0;
-    case WM_SETTEXT:
-        EditSetText(*s, LParam ? reinterpret_cast<const char*>(LParam) : "", true);
-        return TRUE;
+    case WM_SETTEXT: EditSetText(*s, LParam ? reinterpret_cast<const char*>(LParam) : "", true); return TRUE;
     case WM_GETTEXT:
         return CopyOut(ZQEditToUtf8(s->Text.Text()), reinterpret_cast<char*>(LParam), size_t(WParam), true);
-    case WM_GETTEXTLENGTH:
-        return LRESULT(ZQEditToUtf8(s->Text.Text()).size());
-    case WM_GETDLGCODE:
-        return DialogCode(*s, reinterpret_cast<const MSG*>(LParam));
-    case WM_KEYDOWN:
-        EditKeyDown(*s, WParam);
-        return 0;
-    case WM_CHAR:
-        EditChar(*s, char32_t(WParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        EditMouseDown(Wnd, pt, WParam);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        EditDoubleClick(*s, pt);
-        return 0;
-    case WM_MOUSEMOVE:
-        EditMouseMove(*s, pt);
-        return 0;
-    case WM_LBUTTONUP:
-        EditMouseUp(*s);
-        return 0;
+    case WM_GETTEXTLENGTH: return LRESULT(ZQEditToUtf8(s->Text.Text()).size());
+    case WM_GETDLGCODE: return DialogCode(*s, reinterpret_cast<const MSG*>(LParam));
+    case WM_KEYDOWN: EditKeyDown(*s, WParam); return 0;
+    case WM_CHAR: EditChar(*s, char32_t(WParam)); return 0;
+    case WM_LBUTTONDOWN: EditMouseDown(Wnd, pt, WParam); return 0;
+    case WM_LBUTTONDBLCLK: EditDoubleClick(*s, pt); return 0;
+    case WM_MOUSEMOVE: EditMouseMove(*s, pt); return 0;
+    case WM_LBUTTONUP: EditMouseUp(*s); return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(LParam) != Wnd)
             EditStopDrag(*s);
@@ -333,35 +297,24 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_HSCROLL:
         EditScrollMessage(*s, Msg == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(WParam), HIWORD(WParam));
         return 0;
-    case WM_COPY:
-        EditCopy(*s);
-        return 0;
-    case WM_CUT:
-        EditCut(*s);
-        return 0;
-    case WM_PASTE:
-        EditPaste(*s);
-        return 0;
-    case WM_CLEAR:
-        EditClear(*s);
-        return 0;
+    case WM_COPY: EditCopy(*s); return 0;
+    case WM_CUT: EditCut(*s); return 0;
+    case WM_PASTE: EditPaste(*s); return 0;
+    case WM_CLEAR: EditClear(*s); return 0;
     case WM_UNDO:
-    case EM_UNDO:
-        return EditUndo(*s) ? TRUE : FALSE;
+    case EM_UNDO: return EditUndo(*s) ? TRUE : FALSE;
     case EM_GETLINECOUNT:
     case EM_LINEINDEX:
     case EM_LINELENGTH:
     case EM_GETLINE:
     case EM_LINEFROMCHAR:
-    case EM_GETFIRSTVISIBLELINE:
-        return LineMessage(*s, Msg, WParam, LParam);
+    case EM_GETFIRSTVISIBLELINE: return LineMessage(*s, Msg, WParam, LParam);
     case EM_GETSEL:
     case EM_SETSEL:
     case EM_REPLACESEL:
     case EM_POSFROMCHAR:
     case EM_CHARFROMPOS:
-    case EM_SCROLLCARET:
-        return SelectionMessage(*s, Msg, WParam, LParam);
+    case EM_SCROLLCARET: return SelectionMessage(*s, Msg, WParam, LParam);
     case EM_GETRECT:
     case EM_SETRECT:
     case EM_SETRECTNP:
@@ -371,8 +324,7 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case EM_LINESCROLL:
     case WM_SETFONT:
     case WM_GETFONT:
-    case WM_SIZE:
-        return LayoutMessage(*s, Msg, WParam, LParam);
+    case WM_SIZE: return LayoutMessage(*s, Msg, WParam, LParam);
     case EM_GETMODIFY:
     case EM_SETMODIFY:
     case EM_CANUNDO:
@@ -381,8 +333,7 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case EM_GETLIMITTEXT:
     case EM_SETREADONLY:
     case EM_SETPASSWORDCHAR:
-    case EM_GETPASSWORDCHAR:
-        return StateMessage(*s, Msg, WParam, LParam);
+    case EM_GETPASSWORDCHAR: return StateMessage(*s, Msg, WParam, LParam);
     }
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }

@@ -114,9 +114,7 @@ void EditKeyDown(TEditState& S, WPARAM Key)
         S.GoalX = -1;
     switch (Key) {
     case VK_LEFT:
-    case VK_RIGHT:
-        Horizontal(S, Key == VK_RIGHT, shift, ctrl);
-        break;
+    case VK_RIGHT: Horizontal(S, Key == VK_RIGHT, shift, ctrl); break;
     case VK_UP:
     case VK_DOWN:
         if (multi)
@@ -129,9 +127,7 @@ void EditKeyDown(TEditState& S, WPARAM Key)
         if (multi)
             MoveRows(S, (Key == VK_PRIOR ? -1 : 1) * EditVisibleRows(S), shift, true);
         break;
-    case VK_HOME:
-        EditMoveCaret(S, ctrl || !multi ? 0 : S.Text.RowStart(EditCaretRow(S)), shift);
-        break;
+    case VK_HOME: EditMoveCaret(S, ctrl || !multi ? 0 : S.Text.RowStart(EditCaretRow(S)), shift); break;
     case VK_END: {
         if (ctrl || !multi) {
             EditMoveCaret(S, S.Text.Length(), shift);
@@ -155,8 +151,7 @@ void EditKeyDown(TEditState& S, WPARAM Key)
         else if (ctrl)
             SendMessage(S.Wnd, WM_COPY, 0, 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -168,22 +163,12 @@ void EditChar(TEditState& S, char32_t Ch)
         S.Text.Select(0, S.Text.Length());
         EditMoveCaret(S, S.Text.Length(), true);
         return;
-    case 3:
-        SendMessage(S.Wnd, WM_COPY, 0, 0);
-        return;
-    case 22:
-        SendMessage(S.Wnd, WM_PASTE, 0, 0);
-        return;
-    case 24:
-        SendMessage(S.Wnd, WM_CUT, 0, 0);
-        return;
-    case 26:
-        EditUndo(S);
-        return;
+    case 3: SendMessage(S.Wnd, WM_COPY, 0, 0); return;
+    case 22: SendMessage(S.Wnd, WM_PASTE, 0, 0); return;
+    case 24: SendMessage(S.Wnd, WM_CUT, 0, 0); return;
+    case 26: EditUndo(S); return;
     case 8:
-    case 127:
-        DeleteBackward(S, Ch == 127);
-        return;
+    case 127: DeleteBackward(S, Ch == 127); return;
     case 10:
     case 13:
         if (multi)
@@ -193,8 +178,7 @@ void EditChar(TEditState& S, char32_t Ch)
         if (multi)
             Type(S, U"\t");
         return;
-    default:
-        break;
+    default: break;
     }
     if (Ch < 0x20)
         return;

@@ -228,18 +228,10 @@ LRESULT EditScrollMessage(TEditState& S, int Bar, WORD Code, WORD ThumbPos)
     int cur = vert ? S.TopRow : S.XOffset;
     int target = cur;
     switch (Code) {
-    case SB_LINEUP:
-        target = cur - line;
-        break;
-    case SB_LINEDOWN:
-        target = cur + line;
-        break;
-    case SB_PAGEUP:
-        target = cur - page;
-        break;
-    case SB_PAGEDOWN:
-        target = cur + page;
-        break;
+    case SB_LINEUP: target = cur - line; break;
+    case SB_LINEDOWN: target = cur + line; break;
+    case SB_PAGEUP: target = cur - page; break;
+    case SB_PAGEDOWN: target = cur + page; break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
         // The message carries 16 bits of the position; the bar knows all of it.
@@ -250,14 +242,9 @@ LRESULT EditScrollMessage(TEditState& S, int Bar, WORD Code, WORD ThumbPos)
             target = si.nTrackPos;
         break;
     }
-    case SB_TOP:
-        target = 0;
-        break;
-    case SB_BOTTOM:
-        target = vert ? S.Text.RowCount() : S.Text.MaxRowWidth();
-        break;
-    default:
-        return 0;
+    case SB_TOP: target = 0; break;
+    case SB_BOTTOM: target = vert ? S.Text.RowCount() : S.Text.MaxRowWidth(); break;
+    default: return 0;
     }
     if (!EditNotify(S, vert ? EN_VSCROLL : EN_HSCROLL))
         return 0;

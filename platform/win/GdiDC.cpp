@@ -233,18 +233,12 @@ int GetDeviceCaps(HDC Dc, int Index)
     TGdiDC* d = ZQDCOf(Dc);
     switch (Index) {
     case LOGPIXELSX:
-    case LOGPIXELSY:
-        return 96;
-    case BITSPIXEL:
-        return 32;
-    case PLANES:
-        return 1;
-    case NUMCOLORS:
-        return -1;
-    case SIZEPALETTE:
-        return 0;
-    case RASTERCAPS:
-        return 0x0001 | 0x0008 | 0x0800; // bit blits, bitmaps over 64K, stretching
+    case LOGPIXELSY: return 96;
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    case SIZEPALETTE: return 0;
+    case RASTERCAPS: return 0x0001 | 0x0008 | 0x0800; // bit blits, bitmaps over 64K, stretching
     case HORZRES:
         if (d && d->Memory)
             return cairo_image_surface_get_width(d->Surface);
@@ -253,8 +247,7 @@ int GetDeviceCaps(HDC Dc, int Index)
         if (d && d->Memory)
             return cairo_image_surface_get_height(d->Surface);
         return GetSystemMetrics(SM_CYSCREEN);
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -363,7 +356,10 @@ BOOL SetBrushOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.BrushOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetBrushOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::BrushOrg, Org); }
+BOOL GetBrushOrgEx(HDC Dc, POINT* Org)
+{
+    return GetPoint(Dc, &TDCState::BrushOrg, Org);
+}
 
 // ---- Origins -------------------------------------------------------------------------------------
 
@@ -373,7 +369,10 @@ BOOL SetWindowOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.WindowOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetWindowOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::WindowOrg, Org); }
+BOOL GetWindowOrgEx(HDC Dc, POINT* Org)
+{
+    return GetPoint(Dc, &TDCState::WindowOrg, Org);
+}
 
 BOOL OffsetWindowOrgEx(HDC Dc, int Dx, int Dy, POINT* Old)
 {
@@ -387,7 +386,10 @@ BOOL SetViewportOrgEx(HDC Dc, int X, int Y, POINT* Old)
     return d ? SetPoint(d->S.ViewportOrg, X, Y, Old) : FALSE;
 }
 
-BOOL GetViewportOrgEx(HDC Dc, POINT* Org) { return GetPoint(Dc, &TDCState::ViewportOrg, Org); }
+BOOL GetViewportOrgEx(HDC Dc, POINT* Org)
+{
+    return GetPoint(Dc, &TDCState::ViewportOrg, Org);
+}
 
 BOOL OffsetViewportOrgEx(HDC Dc, int Dx, int Dy, POINT* Old)
 {
@@ -444,17 +446,10 @@ int ExtSelectClipRgn(HDC Dc, HRGN Rgn, int Mode)
     add.Offset(d->Origin.x, d->Origin.y);
     TRegionData base = ClipBase(d);
     switch (Mode) {
-    case RGN_COPY:
-        return SetClip(d, std::move(add));
-    case RGN_AND:
-        base.Intersect(add);
-        break;
-    case RGN_OR:
-        base.Add(add);
-        break;
-    case RGN_DIFF:
-        base.Subtract(add);
-        break;
+    case RGN_COPY: return SetClip(d, std::move(add));
+    case RGN_AND: base.Intersect(add); break;
+    case RGN_OR: base.Add(add); break;
+    case RGN_DIFF: base.Subtract(add); break;
     case RGN_XOR: {
         TRegionData both = base;
         both.Intersect(add);
@@ -462,8 +457,7 @@ int ExtSelectClipRgn(HDC Dc, HRGN Rgn, int Mode)
         base.Subtract(both);
         break;
     }
-    default:
-        return ERROR;
+    default: return ERROR;
     }
     return SetClip(d, std::move(base));
 }

@@ -346,24 +346,12 @@ LOGFONT ZQStockFontLog(int StockIndex)
     };
     switch (StockIndex) {
     case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT:
-        set("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS);
-        break;
-    case ANSI_VAR_FONT:
-        set("MS Sans Serif", 13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
-        break;
-    case ANSI_FIXED_FONT:
-        set("Courier", 13, FW_NORMAL, FIXED_PITCH | FF_MODERN);
-        break;
-    case OEM_FIXED_FONT:
-        set("Terminal", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN);
-        break;
-    case SYSTEM_FIXED_FONT:
-        set("Fixedsys", 15, FW_NORMAL, FIXED_PITCH | FF_MODERN);
-        break;
-    default:
-        set("MS Shell Dlg", -11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS);
-        break;
+    case DEVICE_DEFAULT_FONT: set("System", 16, FW_BOLD, VARIABLE_PITCH | FF_SWISS); break;
+    case ANSI_VAR_FONT: set("MS Sans Serif", 13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS); break;
+    case ANSI_FIXED_FONT: set("Courier", 13, FW_NORMAL, FIXED_PITCH | FF_MODERN); break;
+    case OEM_FIXED_FONT: set("Terminal", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN); break;
+    case SYSTEM_FIXED_FONT: set("Fixedsys", 15, FW_NORMAL, FIXED_PITCH | FF_MODERN); break;
+    default: set("MS Shell Dlg", -11, FW_NORMAL, VARIABLE_PITCH | FF_SWISS); break;
     }
     return lf;
 }

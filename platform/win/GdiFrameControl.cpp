@@ -243,9 +243,7 @@ void CaptionGlyph(HDC Dc, const RECT& R, UINT Kind, int Dx, int Color)
             Bar(Dc, x + g - 1 - i, y + i, x + g + 1 - i, y + i + 1, Color);
         }
         break;
-    case DFCS_CAPTIONMIN:
-        Bar(Dc, x, y + g - 2, x + g - 2, y + g, Color);
-        break;
+    case DFCS_CAPTIONMIN: Bar(Dc, x, y + g - 2, x + g - 2, y + g, Color); break;
     case DFCS_CAPTIONMAX: {
         RECT f{x, y, x + g, y + g};
         FrameRect(Dc, &f, GetSysColorBrush(Color));
@@ -262,8 +260,7 @@ void CaptionGlyph(HDC Dc, const RECT& R, UINT Kind, int Dx, int Color)
         Bar(Dc, front.left, front.top + 1, front.right, front.top + 2, Color);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -326,7 +323,6 @@ BOOL DrawFrameControl(HDC Dc, RECT* Rect, UINT Type, UINT State)
         }
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

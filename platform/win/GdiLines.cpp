@@ -20,16 +20,11 @@ const TDashPattern* DashOf(UINT Style)
     static const TDashPattern dashDot{{9, 6, 3, 6}, 4};
     static const TDashPattern dashDotDot{{9, 3, 3, 3, 3, 3}, 6};
     switch (Style) {
-    case PS_DASH:
-        return &dash;
-    case PS_DOT:
-        return &dot;
-    case PS_DASHDOT:
-        return &dashDot;
-    case PS_DASHDOTDOT:
-        return &dashDotDot;
-    default:
-        return nullptr;
+    case PS_DASH: return &dash;
+    case PS_DOT: return &dot;
+    case PS_DASHDOT: return &dashDot;
+    case PS_DASHDOTDOT: return &dashDotDot;
+    default: return nullptr;
     }
 }
 

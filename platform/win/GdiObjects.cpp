@@ -236,16 +236,11 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* Brush)
     if (!Brush)
         return nullptr;
     switch (Brush->lbStyle) {
-    case BS_SOLID:
-        return CreateSolidBrush(Brush->lbColor);
-    case BS_NULL:
-        return GetStockObject(NULL_BRUSH);
-    case BS_HATCHED:
-        return CreateHatchBrush(int(Brush->lbHatch), Brush->lbColor);
-    case BS_PATTERN:
-        return CreatePatternBrush(reinterpret_cast<HBITMAP>(Brush->lbHatch));
-    default:
-        return nullptr;
+    case BS_SOLID: return CreateSolidBrush(Brush->lbColor);
+    case BS_NULL: return GetStockObject(NULL_BRUSH);
+    case BS_HATCHED: return CreateHatchBrush(int(Brush->lbHatch), Brush->lbColor);
+    case BS_PATTERN: return CreatePatternBrush(reinterpret_cast<HBITMAP>(Brush->lbHatch));
+    default: return nullptr;
     }
 }
 
@@ -346,14 +341,10 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Obj)
         return oldHandle;
     };
     switch (o->Kind) {
-    case TGdiKind::Pen:
-        return swap(d->S.Pen, static_cast<TGdiPen*>(o));
-    case TGdiKind::Brush:
-        return swap(d->S.Brush, static_cast<TGdiBrush*>(o));
-    case TGdiKind::Font:
-        return swap(d->S.Font, static_cast<TGdiFont*>(o));
-    case TGdiKind::Palette:
-        return swap(d->S.Palette, static_cast<TGdiPalette*>(o));
+    case TGdiKind::Pen: return swap(d->S.Pen, static_cast<TGdiPen*>(o));
+    case TGdiKind::Brush: return swap(d->S.Brush, static_cast<TGdiBrush*>(o));
+    case TGdiKind::Font: return swap(d->S.Font, static_cast<TGdiFont*>(o));
+    case TGdiKind::Palette: return swap(d->S.Palette, static_cast<TGdiPalette*>(o));
     case TGdiKind::Bitmap: {
         auto* b = static_cast<TGdiBitmap*>(o);
         if (!d->Memory || (b->SelectedInto && b->SelectedInto != Dc && !b->Stock))
@@ -362,10 +353,8 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Obj)
         d->SetBitmap(b);
         return old;
     }
-    case TGdiKind::Region:
-        return reinterpret_cast<HGDIOBJ>(intptr_t(SelectClipRgn(Dc, Obj)));
-    case TGdiKind::DC:
-        return nullptr;
+    case TGdiKind::Region: return reinterpret_cast<HGDIOBJ>(intptr_t(SelectClipRgn(Dc, Obj)));
+    case TGdiKind::DC: return nullptr;
     }
     return nullptr;
 }
@@ -416,8 +405,7 @@ int GetObject(HGDIOBJ Obj, int Size, void* Buffer)
         lb.lbHatch = uintptr_t(b->Hatch);
         return put(lb);
     }
-    case TGdiKind::Font:
-        return put(static_cast<TGdiFont*>(o)->Log);
+    case TGdiKind::Font: return put(static_cast<TGdiFont*>(o)->Log);
     case TGdiKind::Bitmap: {
         cairo_surface_t* s = static_cast<TGdiBitmap*>(o)->Surface;
         BITMAP bm;
@@ -431,8 +419,7 @@ int GetObject(HGDIOBJ Obj, int Size, void* Buffer)
         WORD n = WORD(static_cast<TGdiPalette*>(o)->Entries.size());
         return put(n);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -442,20 +429,13 @@ DWORD GetObjectType(HGDIOBJ Obj)
     if (!o)
         return 0;
     switch (o->Kind) {
-    case TGdiKind::Pen:
-        return OBJ_PEN;
-    case TGdiKind::Brush:
-        return OBJ_BRUSH;
-    case TGdiKind::Font:
-        return OBJ_FONT;
-    case TGdiKind::Bitmap:
-        return OBJ_BITMAP;
-    case TGdiKind::Region:
-        return OBJ_REGION;
-    case TGdiKind::Palette:
-        return OBJ_PAL;
-    case TGdiKind::DC:
-        return static_cast<TGdiDC*>(o)->Memory ? OBJ_MEMDC : OBJ_DC;
+    case TGdiKind::Pen: return OBJ_PEN;
+    case TGdiKind::Brush: return OBJ_BRUSH;
+    case TGdiKind::Font: return OBJ_FONT;
+    case TGdiKind::Bitmap: return OBJ_BITMAP;
+    case TGdiKind::Region: return OBJ_REGION;
+    case TGdiKind::Palette: return OBJ_PAL;
+    case TGdiKind::DC: return static_cast<TGdiDC*>(o)->Memory ? OBJ_MEMDC : OBJ_DC;
     }
     return 0;
 }
@@ -496,9 +476,7 @@ HGDIOBJ GetStockObject(int Index)
         NewStock(h, std::move(p));
         break;
     }
-    case DEFAULT_PALETTE:
-        h = ZQDefaultPalette()->Handle;
-        break;
+    case DEFAULT_PALETTE: h = ZQDefaultPalette()->Handle; break;
     default: {
         auto f = std::make_unique<TGdiFont>();
         f->Log = ZQStockFontLog(Index);
@@ -517,23 +495,12 @@ HGDIOBJ GetCurrentObject(HDC Dc, UINT ObjType)
         return nullptr;
     TGdiObject* o = nullptr;
     switch (ObjType) {
-    case OBJ_PEN:
-        o = d->S.Pen;
-        break;
-    case OBJ_BRUSH:
-        o = d->S.Brush;
-        break;
-    case OBJ_FONT:
-        o = ZQDCFont(d);
-        break;
-    case OBJ_BITMAP:
-        o = d->S.Bitmap;
-        break;
-    case OBJ_PAL:
-        o = d->S.Palette;
-        break;
-    default:
-        break;
+    case OBJ_PEN: o = d->S.Pen; break;
+    case OBJ_BRUSH: o = d->S.Brush; break;
+    case OBJ_FONT: o = ZQDCFont(d); break;
+    case OBJ_BITMAP: o = d->S.Bitmap; break;
+    case OBJ_PAL: o = d->S.Palette; break;
+    default: break;
     }
     return o ? o->Handle : nullptr;
 }

@@ -12,20 +12,13 @@ constexpr uint32_t kOpaque = 0xFF000000u;
 bool HatchOn(int Style, int U, int V)
 {
     switch (Style) {
-    case HS_HORIZONTAL:
-        return V == 0;
-    case HS_VERTICAL:
-        return U == 0;
-    case HS_FDIAGONAL:
-        return U == V;
-    case HS_BDIAGONAL:
-        return U + V == 7;
-    case HS_CROSS:
-        return U == 0 || V == 0;
-    case HS_DIAGCROSS:
-        return U == V || U + V == 7;
-    default:
-        return false;
+    case HS_HORIZONTAL: return V == 0;
+    case HS_VERTICAL: return U == 0;
+    case HS_FDIAGONAL: return U == V;
+    case HS_BDIAGONAL: return U + V == 7;
+    case HS_CROSS: return U == 0 || V == 0;
+    case HS_DIAGCROSS: return U == V || U + V == 7;
+    default: return false;
     }
 }
 
@@ -39,38 +32,22 @@ int Mod(int A, int N)
 inline uint32_t Apply(uint8_t Rop, uint32_t P, uint32_t S, uint32_t D)
 {
     switch (Rop) {
-    case 0x00:
-        return 0;
-    case 0xFF:
-        return 0xFFFFFF;
-    case 0xF0:
-        return P;
-    case 0xCC:
-        return S;
-    case 0xAA:
-        return D;
-    case 0x55:
-        return ~D;
-    case 0x33:
-        return ~S;
-    case 0x0F:
-        return ~P;
-    case 0x5A:
-        return P ^ D;
-    case 0xA5:
-        return ~(P ^ D);
-    case 0x66:
-        return S ^ D;
-    case 0x88:
-        return S & D;
-    case 0xEE:
-        return S | D;
-    case 0xA0:
-        return P & D;
-    case 0xFA:
-        return P | D;
-    default:
-        break;
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFF;
+    case 0xF0: return P;
+    case 0xCC: return S;
+    case 0xAA: return D;
+    case 0x55: return ~D;
+    case 0x33: return ~S;
+    case 0x0F: return ~P;
+    case 0x5A: return P ^ D;
+    case 0xA5: return ~(P ^ D);
+    case 0x66: return S ^ D;
+    case 0x88: return S & D;
+    case 0xEE: return S | D;
+    case 0xA0: return P & D;
+    case 0xFA: return P | D;
+    default: break;
     }
     uint32_t r = 0;
     for (int i = 0; i < 8; ++i)
@@ -84,9 +61,7 @@ inline uint32_t Apply(uint8_t Rop, uint32_t P, uint32_t S, uint32_t D)
 bool TPaintSource::At(int X, int Y, uint32_t& C) const
 {
     switch (Kind) {
-    case Solid:
-        C = Color;
-        return true;
+    case Solid: C = Color; return true;
     case Hatch:
         if (HatchOn(HatchStyle, Mod(X - OrgX, 8), Mod(Y - OrgY, 8))) {
             C = Color;
@@ -102,8 +77,7 @@ bool TPaintSource::At(int X, int Y, uint32_t& C) const
         C = reinterpret_cast<const uint32_t*>(row)[Mod(X - OrgX, PatW)] & 0xFFFFFF;
         return true;
     }
-    case None:
-        return false;
+    case None: return false;
     }
     return false;
 }
@@ -132,9 +106,7 @@ TPaintSource ZQBrushSource(TGdiDC* D, TGdiBrush* B)
     s.OrgX = D->Origin.x + D->S.BrushOrg.x;
     s.OrgY = D->Origin.y + D->S.BrushOrg.y;
     switch (B->Style) {
-    case BS_SOLID:
-        s = ZQSolidSource(B->Color);
-        break;
+    case BS_SOLID: s = ZQSolidSource(B->Color); break;
     case BS_HATCHED:
         s.Kind = TPaintSource::Hatch;
         s.Color = ZQPixelOf(B->Color);
@@ -149,8 +121,7 @@ TPaintSource ZQBrushSource(TGdiDC* D, TGdiBrush* B)
         s.PatW = cairo_image_surface_get_width(B->Pattern);
         s.PatH = cairo_image_surface_get_height(B->Pattern);
         break;
-    default:
-        break;
+    default: break;
     }
     return s;
 }

@@ -43,17 +43,10 @@ int CombineRgn(HRGN Dst, HRGN Src1, HRGN Src2, int Mode)
         return ERROR;
     TRegionData result = a->Data;
     switch (Mode) {
-    case RGN_AND:
-        result.Intersect(b->Data);
-        break;
-    case RGN_OR:
-        result.Add(b->Data);
-        break;
-    case RGN_DIFF:
-        result.Subtract(b->Data);
-        break;
-    case RGN_COPY:
-        break;
+    case RGN_AND: result.Intersect(b->Data); break;
+    case RGN_OR: result.Add(b->Data); break;
+    case RGN_DIFF: result.Subtract(b->Data); break;
+    case RGN_COPY: break;
     case RGN_XOR: {
         TRegionData both = a->Data;
         both.Intersect(b->Data);
@@ -61,8 +54,7 @@ int CombineRgn(HRGN Dst, HRGN Src1, HRGN Src2, int Mode)
         result.Subtract(both);
         break;
     }
-    default:
-        return ERROR;
+    default: return ERROR;
     }
     d->Data = std::move(result);
     return ZQRegionKind(d->Data);

@@ -29,8 +29,7 @@ struct TFigure
             A = R.left;
             B = R.right;
             return true;
-        case Oval:
-            return ZQOvalRow(R, Y, A, B);
+        case Oval: return ZQOvalRow(R, Y, A, B);
         case Rounded: {
             int ew = std::min(EW, int(R.right - R.left)), eh = std::min(EH, int(R.bottom - R.top));
             RECT corner;

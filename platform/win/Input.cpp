@@ -10,7 +10,10 @@ void ZQPostToFocus(UINT Msg, WPARAM WParam, LPARAM LParam);
 HDROP ZQMakeDrop(const std::vector<std::string>& Files, POINT ClientPt);
 
 namespace {
-bool IsDown(int vk) { return WM().KeyDown[vk & 0xFF] != 0; }
+bool IsDown(int vk)
+{
+    return WM().KeyDown[vk & 0xFF] != 0;
+}
 
 // The deepest visible, enabled window under a screen point, asking each window's WM_NCHITTEST.
 HWND HitTest(TWindow* W, POINT Pt, LRESULT* Hit)
@@ -37,19 +40,22 @@ HWND HitTest(TWindow* W, POINT Pt, LRESULT* Hit)
 UINT ButtonMessage(TZQMouseButton B, bool Down, bool Double)
 {
     switch (B) {
-    case zmbLeft:
-        return Double ? WM_LBUTTONDBLCLK : Down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case zmbRight:
-        return Double ? WM_RBUTTONDBLCLK : Down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    default:
-        return Double ? WM_MBUTTONDBLCLK : Down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    case zmbLeft: return Double ? WM_LBUTTONDBLCLK : Down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    case zmbRight: return Double ? WM_RBUTTONDBLCLK : Down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    default: return Double ? WM_MBUTTONDBLCLK : Down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
     }
 }
 
-int ButtonKey(TZQMouseButton B) { return B == zmbLeft ? VK_LBUTTON : B == zmbRight ? VK_RBUTTON : VK_MBUTTON; }
+int ButtonKey(TZQMouseButton B)
+{
+    return B == zmbLeft ? VK_LBUTTON : B == zmbRight ? VK_RBUTTON : VK_MBUTTON;
+}
 
 // Client-area messages become non-client ones outside the client area (WM_NCLBUTTONDOWN = ...+0x161).
-UINT NonClientVariant(UINT Msg) { return Msg == WM_MOUSEMOVE ? WM_NCMOUSEMOVE : Msg - (WM_LBUTTONDOWN - WM_NCLBUTTONDOWN); }
+UINT NonClientVariant(UINT Msg)
+{
+    return Msg == WM_MOUSEMOVE ? WM_NCMOUSEMOVE : Msg - (WM_LBUTTONDOWN - WM_NCLBUTTONDOWN);
+}
 
 void SetCursorFor(HWND Target, LRESULT Hit, UINT MouseMsg)
 {
@@ -58,7 +64,10 @@ void SetCursorFor(HWND Target, LRESULT Hit, UINT MouseMsg)
     SendMessage(Target, WM_SETCURSOR, reinterpret_cast<WPARAM>(Target), MAKELPARAM(int(Hit), int(MouseMsg)));
 }
 
-bool ShiftDown() { return IsDown(VK_SHIFT); }
+bool ShiftDown()
+{
+    return IsDown(VK_SHIFT);
+}
 } // namespace
 
 WPARAM ZQMouseKeyFlags()
@@ -210,7 +219,8 @@ void ZQInputKey(WORD VirtKey, bool Down)
         m.KeyDown[VK_MENU] = m.KeyDown[VK_LMENU] || m.KeyDown[VK_RMENU];
     bool alt = IsDown(VK_MENU);
     bool sys = alt && !IsDown(VK_CONTROL);
-    LPARAM lp = 1 | (alt ? KF_ALTDOWN_BIT : 0) | (Down ? 0 : (LPARAM(3) << 30)) | (wasDown && Down ? LPARAM(1) << 30 : 0);
+    LPARAM lp = 1 | (alt ? KF_ALTDOWN_BIT : 0) | (Down ? 0 : (LPARAM(3) << 30)) |
+                (wasDown && Down ? LPARAM(1) << 30 : 0);
     UINT msg = Down ? (sys || vk == VK_MENU || vk == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN)
                     : (sys || vk == VK_MENU || vk == VK_F10 ? WM_SYSKEYUP : WM_KEYUP);
     ZQPostToFocus(msg, vk, lp);
@@ -243,7 +253,10 @@ int16_t GetKeyState(int VirtKey)
     return int16_t((m.KeyDown[vk] ? 0x8000 : 0) | (m.KeyToggled[vk] & 1));
 }
 
-int16_t GetAsyncKeyState(int VirtKey) { return int16_t(GetKeyState(VirtKey) & 0x8000); }
+int16_t GetAsyncKeyState(int VirtKey)
+{
+    return int16_t(GetKeyState(VirtKey) & 0x8000);
+}
 
 BOOL GetCursorPos(POINT* Pt)
 {
@@ -298,8 +311,14 @@ HWND SetActiveWindow(HWND Wnd)
     return old;
 }
 
-HWND GetActiveWindow() { return WM().Active; }
-HWND GetForegroundWindow() { return WM().Active; }
+HWND GetActiveWindow()
+{
+    return WM().Active;
+}
+HWND GetForegroundWindow()
+{
+    return WM().Active;
+}
 BOOL SetForegroundWindow(HWND Wnd)
 {
     SetActiveWindow(Wnd);
@@ -336,7 +355,10 @@ HWND SetFocus(HWND Wnd)
     return old;
 }
 
-HWND GetFocus() { return WM().Focus; }
+HWND GetFocus()
+{
+    return WM().Focus;
+}
 
 HWND SetCapture(HWND Wnd)
 {
@@ -362,7 +384,10 @@ BOOL ReleaseCapture()
     return TRUE;
 }
 
-HWND GetCapture() { return WM().Capture; }
+HWND GetCapture()
+{
+    return WM().Capture;
+}
 
 void ZQWindowDestroyed(TWindow* W)
 {
@@ -379,7 +404,10 @@ void ZQWindowDestroyed(TWindow* W)
 
 // ---- Cursors and beeps -----------------------------------------------------------------------
 
-HCURSOR LoadCursor(HINSTANCE, int CursorId) { return reinterpret_cast<HCURSOR>(uintptr_t(CursorId)); }
+HCURSOR LoadCursor(HINSTANCE, int CursorId)
+{
+    return reinterpret_cast<HCURSOR>(uintptr_t(CursorId));
+}
 
 HCURSOR SetCursor(HCURSOR Cursor)
 {
@@ -388,8 +416,14 @@ HCURSOR SetCursor(HCURSOR Cursor)
     return old;
 }
 
-HCURSOR GetCursor() { return WM().Cursor; }
-int ZQCursorId(HCURSOR Cursor) { return Cursor ? int(reinterpret_cast<uintptr_t>(Cursor)) : 0; }
+HCURSOR GetCursor()
+{
+    return WM().Cursor;
+}
+int ZQCursorId(HCURSOR Cursor)
+{
+    return Cursor ? int(reinterpret_cast<uintptr_t>(Cursor)) : 0;
+}
 
 BOOL MessageBeep(UINT Type)
 {
@@ -398,10 +432,19 @@ BOOL MessageBeep(UINT Type)
     return TRUE;
 }
 
-int ZQBeepCount() { return WM().BeepCount; }
-UINT ZQLastBeep() { return WM().LastBeep; }
+int ZQBeepCount()
+{
+    return WM().BeepCount;
+}
+UINT ZQLastBeep()
+{
+    return WM().LastBeep;
+}
 
-void ZQSetWaitHook(std::function<void(int)> Hook) { WM().WaitHook = std::move(Hook); }
+void ZQSetWaitHook(std::function<void(int)> Hook)
+{
+    WM().WaitHook = std::move(Hook);
+}
 
 void ZQResetWindowSystem()
 {

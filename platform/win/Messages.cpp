@@ -144,8 +144,14 @@ DWORD ZQNow()
     return DWORD(duration_cast<milliseconds>(steady_clock::now() - start).count());
 }
 
-DWORD GetTickCount() { return ZQNow(); }
-DWORD GetMessageTime() { return WM().MessageTime; }
+DWORD GetTickCount()
+{
+    return ZQNow();
+}
+DWORD GetMessageTime()
+{
+    return WM().MessageTime;
+}
 
 void ZQUseVirtualClock(bool On)
 {
@@ -153,7 +159,10 @@ void ZQUseVirtualClock(bool On)
     Clock().Virtual = On;
 }
 
-void ZQAdvanceClock(DWORD Milliseconds) { Clock().VirtualNow += Milliseconds; }
+void ZQAdvanceClock(DWORD Milliseconds)
+{
+    Clock().VirtualNow += Milliseconds;
+}
 
 UINT_PTR SetTimer(HWND Wnd, UINT_PTR Id, UINT Elapse, TIMERPROC Func)
 {
@@ -252,7 +261,10 @@ BOOL PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     return TRUE;
 }
 
-void ZQPostToFocus(UINT Msg, WPARAM WParam, LPARAM LParam) { PostMessage(ToFocus, Msg, WParam, LParam); }
+void ZQPostToFocus(UINT Msg, WPARAM WParam, LPARAM LParam)
+{
+    PostMessage(ToFocus, Msg, WParam, LParam);
+}
 
 void PostQuitMessage(int ExitCode)
 {
@@ -308,18 +320,10 @@ BOOL TranslateMessage(const MSG* Msg)
     bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     switch (Msg->wParam) {
-    case VK_RETURN:
-        ch = ctrl ? 10 : 13;
-        break;
-    case VK_TAB:
-        ch = 9;
-        break;
-    case VK_ESCAPE:
-        ch = 27;
-        break;
-    case VK_BACK:
-        ch = ctrl ? 127 : 8;
-        break;
+    case VK_RETURN: ch = ctrl ? 10 : 13; break;
+    case VK_TAB: ch = 9; break;
+    case VK_ESCAPE: ch = 27; break;
+    case VK_BACK: ch = ctrl ? 127 : 8; break;
     default:
         if (ctrl && !alt && Msg->wParam >= 'A' && Msg->wParam <= 'Z')
             ch = char32_t(Msg->wParam - 'A' + 1);

@@ -7,7 +7,10 @@
 #include "platform/win/WindowObject.h"
 
 namespace {
-bool HasCaption(const TWindow* W) { return (W->Style & WS_CAPTION) == WS_CAPTION; }
+bool HasCaption(const TWindow* W)
+{
+    return (W->Style & WS_CAPTION) == WS_CAPTION;
+}
 
 // Width of the frame outside any client edge.
 int FrameWidth(const TWindow* W)
@@ -54,7 +57,10 @@ RECT InnerRect(const TWindow* W)
     return r;
 }
 
-bool In(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool In(const RECT& r, POINT p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 void FillSolid(HDC dc, const RECT& r, COLORREF c)
 {
@@ -91,7 +97,8 @@ void DrawCaption(TWindow* W, HDC dc)
     RECT close = CloseButtonRect(W);
     if (!TRegionData::IsEmptyRect(close))
         tr.right = close.left - 2;
-    DrawText(dc, W->Text.c_str(), -1, &tr, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawText(dc, W->Text.c_str(), -1, &tr,
+             DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
     SelectObject(dc, old);
     DeleteObject(f);
     if (!TRegionData::IsEmptyRect(close))
@@ -142,7 +149,8 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
             else
                 clampSide(r.bottom, r.top, mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y, false);
         }
-        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
     };
 }
@@ -154,9 +162,11 @@ RECT ZQWindowScrollBarRect(TWindow* W, int Bar)
     int sv = GetSystemMetrics(SM_CXVSCROLL), sh = GetSystemMetrics(SM_CYHSCROLL);
     bool v = W->VScroll.Visible, h = W->HScroll.Visible;
     if (Bar == SB_VERT && v)
-        return Rect(std::max(in.left, in.right - sv), in.top, in.right, h ? std::max(in.top, in.bottom - sh) : in.bottom);
+        return Rect(std::max(in.left, in.right - sv), in.top, in.right,
+                    h ? std::max(in.top, in.bottom - sh) : in.bottom);
     if (Bar == SB_HORZ && h)
-        return Rect(in.left, std::max(in.top, in.bottom - sh), v ? std::max(in.left, in.right - sv) : in.right, in.bottom);
+        return Rect(in.left, std::max(in.top, in.bottom - sh),
+                    v ? std::max(in.left, in.right - sv) : in.right, in.bottom);
     return RECT{};
 }
 

@@ -6,7 +6,10 @@
 #include "platform/win/WindowObject.h"
 
 namespace {
-RECT ClientBounds(TWindow* W) { return Rect(0, 0, W->ClientRect.Width(), W->ClientRect.Height()); }
+RECT ClientBounds(TWindow* W)
+{
+    return Rect(0, 0, W->ClientRect.Width(), W->ClientRect.Height());
+}
 
 void AddUpdate(TWindow* W, const RECT* R, bool Erase)
 {
@@ -54,8 +57,8 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
 {
     POINT wo = ZQWindowOriginInBacking(W);
     RECT own = WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height())
-                           : Rect(wo.x + W->ClientRect.left, wo.y + W->ClientRect.top, wo.x + W->ClientRect.right,
-                                  wo.y + W->ClientRect.bottom);
+                           : Rect(wo.x + W->ClientRect.left, wo.y + W->ClientRect.top,
+                                  wo.x + W->ClientRect.right, wo.y + W->ClientRect.bottom);
     TRegionData rgn(own);
     // Inside every ancestor's client area, and not under siblings above W or above an ancestor.
     std::vector<RECT> holes;
@@ -251,7 +254,10 @@ int ReleaseDC(HWND, HDC Dc)
     return 1;
 }
 
-HWND WindowFromDC(HDC Dc) { return ZQWindowFromDC(Dc); }
+HWND WindowFromDC(HDC Dc)
+{
+    return ZQWindowFromDC(Dc);
+}
 
 BOOL ScrollWindow(HWND Wnd, int, int, const RECT* R, const RECT*)
 {
@@ -259,7 +265,10 @@ BOOL ScrollWindow(HWND Wnd, int, int, const RECT* R, const RECT*)
     return InvalidateRect(Wnd, R, TRUE);
 }
 
-BOOL LockWindowUpdate(HWND) { return TRUE; }
+BOOL LockWindowUpdate(HWND)
+{
+    return TRUE;
+}
 
 // ---- The screen ------------------------------------------------------------------------------
 
@@ -270,8 +279,14 @@ void ZQScreenSetSize(int Width, int Height)
     ZQMarkScreenChanged();
 }
 
-SIZE ZQScreenSize() { return WM().ScreenSize; }
-uint64_t ZQScreenGeneration() { return WM().Generation; }
+SIZE ZQScreenSize()
+{
+    return WM().ScreenSize;
+}
+uint64_t ZQScreenGeneration()
+{
+    return WM().Generation;
+}
 
 cairo_surface_t* ZQComposeScreen()
 {
@@ -311,4 +326,7 @@ COLORREF ZQScreenPixel(int X, int Y)
     return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
 }
 
-bool ZQSaveScreenPng(const char* Path) { return ZQSaveSurfacePng(ZQComposeScreen(), Path); }
+bool ZQSaveScreenPng(const char* Path)
+{
+    return ZQSaveSurfacePng(ZQComposeScreen(), Path);
+}

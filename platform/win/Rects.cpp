@@ -10,7 +10,10 @@ BOOL SetRect(RECT* R, int Left, int Top, int Right, int Bottom)
     *R = RECT{Left, Top, Right, Bottom};
     return TRUE;
 }
-BOOL SetRectEmpty(RECT* R) { return SetRect(R, 0, 0, 0, 0); }
+BOOL SetRectEmpty(RECT* R)
+{
+    return SetRect(R, 0, 0, 0, 0);
+}
 BOOL CopyRect(RECT* Dst, const RECT* Src)
 {
     if (!Dst || !Src)
@@ -38,7 +41,10 @@ BOOL OffsetRect(RECT* R, int Dx, int Dy)
     R->bottom += Dy;
     return TRUE;
 }
-BOOL IsRectEmpty(const RECT* R) { return !R || R->right <= R->left || R->bottom <= R->top; }
+BOOL IsRectEmpty(const RECT* R)
+{
+    return !R || R->right <= R->left || R->bottom <= R->top;
+}
 BOOL IntersectRect(RECT* Dst, const RECT* A, const RECT* B)
 {
     RECT r = TRegionData::IntersectRects(*A, *B);
@@ -78,63 +84,50 @@ BOOL PtInRect(const RECT* R, POINT Pt)
 {
     return R && Pt.x >= R->left && Pt.x < R->right && Pt.y >= R->top && Pt.y < R->bottom;
 }
-BOOL EqualRect(const RECT* A, const RECT* B) { return A && B && *A == *B; }
+BOOL EqualRect(const RECT* A, const RECT* B)
+{
+    return A && B && *A == *B;
+}
 
 int GetSystemMetrics(int Index)
 {
     SIZE s = WM().ScreenSize;
     switch (Index) {
     case SM_CXSCREEN:
-    case SM_CXFULLSCREEN:
-        return s.cx;
+    case SM_CXFULLSCREEN: return s.cx;
     case SM_CYSCREEN:
-    case SM_CYFULLSCREEN:
-        return s.cy;
+    case SM_CYFULLSCREEN: return s.cy;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
     case SM_CXHSCROLL:
     case SM_CYVTHUMB:
-    case SM_CXHTHUMB:
-        return 17;
-    case SM_CYCAPTION:
-        return 22;
-    case SM_CYSMCAPTION:
-        return 17;
+    case SM_CXHTHUMB: return 17;
+    case SM_CYCAPTION: return 22;
+    case SM_CYSMCAPTION: return 17;
     case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
+    case SM_CYBORDER: return 1;
     case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME:
-        return 3;
+    case SM_CYDLGFRAME: return 3;
     case SM_CXFRAME:
-    case SM_CYFRAME:
-        return 4;
+    case SM_CYFRAME: return 4;
     case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
+    case SM_CYEDGE: return 2;
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
-    case SM_CYCURSOR:
-        return 32;
+    case SM_CYCURSOR: return 32;
     case SM_CXSMICON:
-    case SM_CYSMICON:
-        return 16;
-    case SM_CYMENU:
-        return 20;
-    case SM_CXMIN:
-        return 112;
-    case SM_CYMIN:
-        return 27;
+    case SM_CYSMICON: return 16;
+    case SM_CYMENU: return 20;
+    case SM_CXMIN: return 112;
+    case SM_CYMIN: return 27;
     case SM_CXSIZE:
-    case SM_CYSIZE:
-        return 18;
+    case SM_CYSIZE: return 18;
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
     case SM_CXDRAG:
-    case SM_CYDRAG:
-        return 4;
+    case SM_CYDRAG: return 4;
     }
     return 0;
 }

@@ -21,8 +21,8 @@ public:
     bool Intersects(const RECT& r) const;
 
     void Clear() { FRects.clear(); }
-    void Add(const RECT& r);              // union with a rectangle
-    void Add(const TRegionData& other);   // union with a region
+    void Add(const RECT& r);            // union with a rectangle
+    void Add(const TRegionData& other); // union with a region
     void Subtract(const RECT& r);
     void Subtract(const TRegionData& other);
     // Subtracts many rectangles at once with a sweep over horizontal bands: linear in the number

@@ -71,27 +71,14 @@ void KeyDown(HWND Wnd, WPARAM Key)
     WORD code;
     switch (Key) {
     case VK_UP:
-    case VK_LEFT:
-        code = SB_LINEUP;
-        break;
+    case VK_LEFT: code = SB_LINEUP; break;
     case VK_DOWN:
-    case VK_RIGHT:
-        code = SB_LINEDOWN;
-        break;
-    case VK_PRIOR:
-        code = SB_PAGEUP;
-        break;
-    case VK_NEXT:
-        code = SB_PAGEDOWN;
-        break;
-    case VK_HOME:
-        code = SB_TOP;
-        break;
-    case VK_END:
-        code = SB_BOTTOM;
-        break;
-    default:
-        return;
+    case VK_RIGHT: code = SB_LINEDOWN; break;
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_END: code = SB_BOTTOM; break;
+    default: return;
     }
     TWindow* w = ZQWindowOf(Wnd);
     const TScrollBarState* s = StateOf(Wnd);
@@ -141,11 +128,9 @@ LRESULT ScrollBarMessage(HWND Wnd, TScrollBarState& S, UINT Msg, WPARAM WParam, 
         SetInfo(Wnd, S, si, LParam != 0);
         return old;
     }
-    case SBM_GETPOS:
-        return S.Pos;
+    case SBM_GETPOS: return S.Pos;
     case SBM_SETRANGE:
-    case SBM_SETRANGEREDRAW:
-        return SetRange(Wnd, S, int(WParam), int(LParam), Msg == SBM_SETRANGEREDRAW);
+    case SBM_SETRANGEREDRAW: return SetRange(Wnd, S, int(WParam), int(LParam), Msg == SBM_SETRANGEREDRAW);
     case SBM_GETRANGE:
         if (WParam)
             *reinterpret_cast<int*>(WParam) = S.Min;
@@ -179,37 +164,22 @@ LRESULT ScrollBarProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case SBM_GETRANGE:
     case SBM_ENABLE_ARROWS:
     case SBM_SETSCROLLINFO:
-    case SBM_GETSCROLLINFO:
-        return ScrollBarMessage(Wnd, *s, Msg, WParam, LParam);
-    case WM_PAINT:
-        Paint(Wnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1; // the painter covers every pixel
-    case WM_ENABLE:
-        InvalidateRect(Wnd, nullptr, FALSE);
-        return 0;
+    case SBM_GETSCROLLINFO: return ScrollBarMessage(Wnd, *s, Msg, WParam, LParam);
+    case WM_PAINT: Paint(Wnd); return 0;
+    case WM_ERASEBKGND: return 1; // the painter covers every pixel
+    case WM_ENABLE: InvalidateRect(Wnd, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        ButtonDown(Wnd, LParam);
-        return 0;
+    case WM_LBUTTONDBLCLK: ButtonDown(Wnd, LParam); return 0;
     case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-        PointerInput(Wnd, Msg, LParam);
-        return 0;
-    case WM_CAPTURECHANGED:
-        ZQScrollBarTrackCancel(Wnd);
-        return 0;
+    case WM_LBUTTONUP: PointerInput(Wnd, Msg, LParam); return 0;
+    case WM_CAPTURECHANGED: ZQScrollBarTrackCancel(Wnd); return 0;
     case WM_CANCELMODE:
         ZQScrollBarTrackCancel(Wnd);
         if (GetCapture() == Wnd)
             ReleaseCapture();
         return 0;
-    case WM_KEYDOWN:
-        KeyDown(Wnd, WParam);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    case WM_KEYDOWN: KeyDown(Wnd, WParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     }
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }

@@ -27,19 +27,19 @@ const char ZQScrollBarDataKind = 0;
 
 // A control made from a copy of the SCROLLBAR class (a framework control) is one too: the state
 // the class's procedure made tells, not the class name.
-bool ZQIsScrollBarControl(const TWindow* W) { return W && W->ClassData && W->ClassDataKind == &ZQScrollBarDataKind; }
+bool ZQIsScrollBarControl(const TWindow* W)
+{
+    return W && W->ClassData && W->ClassDataKind == &ZQScrollBarDataKind;
+}
 
 TScrollBarState* ZQScrollBarStateOf(TWindow* W, int Bar)
 {
     if (!W)
         return nullptr;
     switch (Bar) {
-    case SB_HORZ:
-        return &W->HScroll;
-    case SB_VERT:
-        return &W->VScroll;
-    case SB_CTL:
-        return ZQIsScrollBarControl(W) ? static_cast<TScrollBarState*>(W->ClassData) : nullptr;
+    case SB_HORZ: return &W->HScroll;
+    case SB_VERT: return &W->VScroll;
+    case SB_CTL: return ZQIsScrollBarControl(W) ? static_cast<TScrollBarState*>(W->ClassData) : nullptr;
     }
     return nullptr;
 }

@@ -66,9 +66,18 @@ using TPoint = POINT;
 using TRect = RECT;
 using TSize = SIZE;
 
-inline TRect Rect(LONG l, LONG t, LONG r, LONG b) { return TRect{l, t, r, b}; }
-inline TRect Bounds(LONG l, LONG t, LONG w, LONG h) { return TRect{l, t, l + w, t + h}; }
-inline TPoint Point(LONG x, LONG y) { return TPoint{x, y}; }
+inline TRect Rect(LONG l, LONG t, LONG r, LONG b)
+{
+    return TRect{l, t, r, b};
+}
+inline TRect Bounds(LONG l, LONG t, LONG w, LONG h)
+{
+    return TRect{l, t, l + w, t + h};
+}
+inline TPoint Point(LONG x, LONG y)
+{
+    return TPoint{x, y};
+}
 
 struct MSG
 {
@@ -96,13 +105,43 @@ struct TMessage
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
-constexpr WORD LOWORD(uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr int16_t GET_X_LPARAM(LPARAM v) { return int16_t(uintptr_t(v) & 0xFFFF); }
-constexpr int16_t GET_Y_LPARAM(LPARAM v) { return int16_t((uintptr_t(v) >> 16) & 0xFFFF); }
-constexpr LPARAM MAKELPARAM(int lo, int hi) { return LPARAM((uint32_t(uint16_t(lo)) | (uint32_t(uint16_t(hi)) << 16))); }
-constexpr WPARAM MAKEWPARAM(int lo, int hi) { return WPARAM((uint32_t(uint16_t(lo)) | (uint32_t(uint16_t(hi)) << 16))); }
-constexpr COLORREF RGB(int r, int g, int b) { return COLORREF(uint8_t(r) | (uint8_t(g) << 8) | (uint8_t(b) << 16)); }
-constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
+constexpr WORD LOWORD(uintptr_t v)
+{
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v)
+{
+    return WORD((v >> 16) & 0xFFFF);
+}
+constexpr int16_t GET_X_LPARAM(LPARAM v)
+{
+    return int16_t(uintptr_t(v) & 0xFFFF);
+}
+constexpr int16_t GET_Y_LPARAM(LPARAM v)
+{
+    return int16_t((uintptr_t(v) >> 16) & 0xFFFF);
+}
+constexpr LPARAM MAKELPARAM(int lo, int hi)
+{
+    return LPARAM((uint32_t(uint16_t(lo)) | (uint32_t(uint16_t(hi)) << 16)));
+}
+constexpr WPARAM MAKEWPARAM(int lo, int hi)
+{
+    return WPARAM((uint32_t(uint16_t(lo)) | (uint32_t(uint16_t(hi)) << 16)));
+}
+constexpr COLORREF RGB(int r, int g, int b)
+{
+    return COLORREF(uint8_t(r) | (uint8_t(g) << 8) | (uint8_t(b) << 16));
+}
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return BYTE(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return BYTE((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return BYTE((c >> 16) & 0xFF);
+}

@@ -25,7 +25,10 @@ TWindow* ZQTopLevelOf(TWindow* W)
     return W;
 }
 
-void ZQMarkScreenChanged() { ++WM().Generation; }
+void ZQMarkScreenChanged()
+{
+    ++WM().Generation;
+}
 
 namespace {
 const TWindowClass* FindClass(const char* Name)
@@ -180,7 +183,8 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     RECT cr;
     GetClientRect(h, &cr);
     SendMessage(h, WM_SIZE, 0, MAKELPARAM(cr.right, cr.bottom));
-    SendMessage(h, WM_MOVE, 0, MAKELPARAM(w->Rect.left + w->ClientRect.left, w->Rect.top + w->ClientRect.top));
+    SendMessage(h, WM_MOVE, 0,
+                MAKELPARAM(w->Rect.left + w->ClientRect.left, w->Rect.top + w->ClientRect.top));
     if ((Style & WS_VISIBLE) && ZQWindowOf(h))
         ShowWindow(h, (Style & WS_CHILD) ? SW_SHOWNA : SW_SHOW);
     return h;
@@ -228,7 +232,10 @@ BOOL DestroyWindow(HWND Wnd)
     return TRUE;
 }
 
-BOOL IsWindow(HWND Wnd) { return ZQWindowOf(Wnd) != nullptr; }
+BOOL IsWindow(HWND Wnd)
+{
+    return ZQWindowOf(Wnd) != nullptr;
+}
 
 BOOL IsChild(HWND Parent, HWND Wnd)
 {
@@ -258,7 +265,10 @@ HWND GetAncestorTopLevel(HWND Wnd)
     return t ? t->Handle : nullptr;
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow()
+{
+    return nullptr;
+}
 
 HWND SetParent(HWND Wnd, HWND NewParent)
 {
@@ -299,14 +309,10 @@ HWND GetWindow(HWND Wnd, UINT Cmd)
     const std::vector<TWindow*>& list = (w->IsChild() && w->Parent) ? w->Parent->Children : WM().TopLevel;
     auto it = std::find(list.begin(), list.end(), w);
     switch (Cmd) {
-    case GW_HWNDFIRST:
-        return list.front()->Handle;
-    case GW_HWNDLAST:
-        return list.back()->Handle;
-    case GW_HWNDNEXT:
-        return (it + 1) == list.end() ? nullptr : (*(it + 1))->Handle;
-    case GW_HWNDPREV:
-        return it == list.begin() ? nullptr : (*(it - 1))->Handle;
+    case GW_HWNDFIRST: return list.front()->Handle;
+    case GW_HWNDLAST: return list.back()->Handle;
+    case GW_HWNDNEXT: return (it + 1) == list.end() ? nullptr : (*(it + 1))->Handle;
+    case GW_HWNDPREV: return it == list.begin() ? nullptr : (*(it - 1))->Handle;
     }
     return nullptr;
 }
@@ -343,18 +349,12 @@ LONG_PTR GetWindowLongPtr(HWND Wnd, int Index)
     if (!w)
         return 0;
     switch (Index) {
-    case GWL_STYLE:
-        return LONG_PTR(w->Style);
-    case GWL_EXSTYLE:
-        return LONG_PTR(w->ExStyle);
-    case GWL_WNDPROC:
-        return reinterpret_cast<LONG_PTR>(w->Proc);
-    case GWL_USERDATA:
-        return w->UserData;
-    case GWL_ID:
-        return w->Id;
-    case GWL_HWNDPARENT:
-        return reinterpret_cast<LONG_PTR>(GetParent(Wnd));
+    case GWL_STYLE: return LONG_PTR(w->Style);
+    case GWL_EXSTYLE: return LONG_PTR(w->ExStyle);
+    case GWL_WNDPROC: return reinterpret_cast<LONG_PTR>(w->Proc);
+    case GWL_USERDATA: return w->UserData;
+    case GWL_ID: return w->Id;
+    case GWL_HWNDPARENT: return reinterpret_cast<LONG_PTR>(GetParent(Wnd));
     }
     if (Index >= 0 && size_t(Index) + sizeof(LONG_PTR) <= w->Extra.size()) {
         LONG_PTR v;
@@ -383,15 +383,9 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value)
         w->ExStyle = DWORD(Value);
         SendMessage(Wnd, WM_STYLECHANGED, WPARAM(GWL_EXSTYLE), 0);
         break;
-    case GWL_WNDPROC:
-        w->Proc = reinterpret_cast<WNDPROC>(Value);
-        break;
-    case GWL_USERDATA:
-        w->UserData = Value;
-        break;
-    case GWL_ID:
-        w->Id = Value;
-        break;
+    case GWL_WNDPROC: w->Proc = reinterpret_cast<WNDPROC>(Value); break;
+    case GWL_USERDATA: w->UserData = Value; break;
+    case GWL_ID: w->Id = Value; break;
     default:
         if (Index >= 0 && size_t(Index) + sizeof(LONG_PTR) <= w->Extra.size())
             std::memcpy(w->Extra.data() + Index, &Value, sizeof Value);
@@ -415,4 +409,7 @@ int GetWindowText(HWND Wnd, char* Buffer, int MaxCount)
     return int(SendMessage(Wnd, WM_GETTEXT, WPARAM(MaxCount), reinterpret_cast<LPARAM>(Buffer)));
 }
 
-int GetWindowTextLength(HWND Wnd) { return int(SendMessage(Wnd, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND Wnd)
+{
+    return int(SendMessage(Wnd, WM_GETTEXTLENGTH, 0, 0));
+}

@@ -48,8 +48,14 @@ int GetClassName(HWND Wnd, char* Buffer, int MaxCount);
 
 LONG_PTR GetWindowLongPtr(HWND Wnd, int Index);
 LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value); // GWL_WNDPROC subclasses
-inline LONG GetWindowLong(HWND Wnd, int Index) { return LONG(GetWindowLongPtr(Wnd, Index)); }
-inline LONG SetWindowLong(HWND Wnd, int Index, LONG Value) { return LONG(SetWindowLongPtr(Wnd, Index, Value)); }
+inline LONG GetWindowLong(HWND Wnd, int Index)
+{
+    return LONG(GetWindowLongPtr(Wnd, Index));
+}
+inline LONG SetWindowLong(HWND Wnd, int Index, LONG Value)
+{
+    return LONG(SetWindowLongPtr(Wnd, Index, Value));
+}
 LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
@@ -100,14 +106,14 @@ BOOL SetForegroundWindow(HWND Wnd);
 HWND SetCapture(HWND Wnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
-int16_t GetKeyState(int VirtKey);      // high bit: down; low bit: toggled
+int16_t GetKeyState(int VirtKey); // high bit: down; low bit: toggled
 int16_t GetAsyncKeyState(int VirtKey);
 BOOL GetCursorPos(POINT* Pt);
 BOOL SetCursorPos(int X, int Y);
 HCURSOR LoadCursor(HINSTANCE, int CursorId);
 HCURSOR SetCursor(HCURSOR Cursor);
 HCURSOR GetCursor();
-int ZQCursorId(HCURSOR Cursor);        // the IDC_ number of a system cursor
+int ZQCursorId(HCURSOR Cursor); // the IDC_ number of a system cursor
 BOOL MessageBeep(UINT Type);
 
 // ---- Painting --------------------------------------------------------------------------------

@@ -30,8 +30,8 @@ struct TScrollBarState
     int Pos = 0;
     int TrackPos = 0;
     UINT DisabledArrows = ESB_ENABLE_BOTH;
-    bool Visible = false;   // window scroll bars: shown (WS_VSCROLL / WS_HSCROLL)
-    bool Tracking = false;  // the thumb is being dragged
+    bool Visible = false;  // window scroll bars: shown (WS_VSCROLL / WS_HSCROLL)
+    bool Tracking = false; // the thumb is being dragged
 };
 
 struct TWindow
@@ -41,23 +41,23 @@ struct TWindow
     WNDPROC Proc = nullptr;
     DWORD Style = 0;
     DWORD ExStyle = 0;
-    TWindow* Parent = nullptr; // child windows
-    TWindow* Owner = nullptr;  // popups and owned top-level windows
+    TWindow* Parent = nullptr;      // child windows
+    TWindow* Owner = nullptr;       // popups and owned top-level windows
     std::vector<TWindow*> Children; // z-order: front is the top
-    RECT Rect;       // relative to the parent's client area (screen for top-level windows)
-    RECT ClientRect; // the client area in window coordinates (from WM_NCCALCSIZE)
+    RECT Rect;                      // relative to the parent's client area (screen for top-level windows)
+    RECT ClientRect;                // the client area in window coordinates (from WM_NCCALCSIZE)
     std::string Text;
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
-    TRegionData Update;   // invalid part of the client area, client coordinates
+    TRegionData Update; // invalid part of the client area, client coordinates
     bool EraseNeeded = false;
     bool NcPaintNeeded = false;
     bool InternalPaint = false;
     bool Destroying = false;
     TScrollBarState VScroll, HScroll;
-    cairo_surface_t* Backing = nullptr; // top-level windows only
-    std::vector<uint8_t> Extra;         // cbWndExtra bytes (unused by most classes)
-    void* ClassData = nullptr;          // state of a standard window class (EDIT, SCROLLBAR ...)
+    cairo_surface_t* Backing = nullptr;  // top-level windows only
+    std::vector<uint8_t> Extra;          // cbWndExtra bytes (unused by most classes)
+    void* ClassData = nullptr;           // state of a standard window class (EDIT, SCROLLBAR ...)
     const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
 
@@ -105,8 +105,8 @@ struct TWindowManager
 };
 
 TWindowManager& WM();
-TWindow* ZQWindowOf(HWND Wnd);      // nullptr for a stale or foreign handle
-TWindow* ZQTopLevelOf(TWindow* W);  // the window whose backing image W draws into
+TWindow* ZQWindowOf(HWND Wnd);     // nullptr for a stale or foreign handle
+TWindow* ZQTopLevelOf(TWindow* W); // the window whose backing image W draws into
 // Position of W's window rectangle / client area in its top-level window's backing image.
 POINT ZQWindowOriginInBacking(TWindow* W);
 POINT ZQClientOriginInBacking(TWindow* W);

@@ -74,14 +74,15 @@ void ZQRecalcClientRect(TWindow* W)
     RECT c = p.rgrc[0];
     c.right = std::max(c.left, c.right);
     c.bottom = std::max(c.top, c.bottom);
-    W->ClientRect = RECT{c.left - W->Rect.left, c.top - W->Rect.top, c.right - W->Rect.left,
-                         c.bottom - W->Rect.top};
+    W->ClientRect =
+        RECT{c.left - W->Rect.left, c.top - W->Rect.top, c.right - W->Rect.left, c.bottom - W->Rect.top};
 }
 
 void ZQInvalidateWhole(TWindow* W, bool Frame)
 {
     W->Update.Clear();
-    W->Update.Add(Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top));
+    W->Update.Add(
+        Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top));
     W->EraseNeeded = true;
     if (Frame)
         W->NcPaintNeeded = true;
@@ -118,8 +119,9 @@ void ZQInvalidateUncovered(TWindow* W, const RECT& OldRectInParent)
         if (TRegionData::IsEmptyRect(i))
             continue;
         b->NcPaintNeeded = true;
-        RECT ic = Rect(i.left - b->Rect.left - b->ClientRect.left, i.top - b->Rect.top - b->ClientRect.top,
-                       i.right - b->Rect.left - b->ClientRect.left, i.bottom - b->Rect.top - b->ClientRect.top);
+        RECT ic =
+            Rect(i.left - b->Rect.left - b->ClientRect.left, i.top - b->Rect.top - b->ClientRect.top,
+                 i.right - b->Rect.left - b->ClientRect.left, i.bottom - b->Rect.top - b->ClientRect.top);
         b->Update.Add(ic);
         b->EraseNeeded = true;
         for (TWindow* c : b->Children)
@@ -197,13 +199,15 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
     if (sized || oldClient.Width() != w->ClientRect.Width() || oldClient.Height() != w->ClientRect.Height())
         SendMessage(Wnd, WM_SIZE, 0, MAKELPARAM(w->ClientRect.Width(), w->ClientRect.Height()));
     if (moved && ZQWindowOf(Wnd))
-        SendMessage(Wnd, WM_MOVE, 0, MAKELPARAM(w->Rect.left + w->ClientRect.left, w->Rect.top + w->ClientRect.top));
+        SendMessage(Wnd, WM_MOVE, 0,
+                    MAKELPARAM(w->Rect.left + w->ClientRect.left, w->Rect.top + w->ClientRect.top));
     return TRUE;
 }
 
 BOOL MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, BOOL Repaint)
 {
-    return SetWindowPos(Wnd, nullptr, X, Y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
+    return SetWindowPos(Wnd, nullptr, X, Y, Width, Height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL ShowWindow(HWND Wnd, int Cmd)
@@ -257,7 +261,10 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
     return was;
 }
 
-BOOL IsWindowVisible(HWND Wnd) { return ZQIsShown(ZQWindowOf(Wnd)); }
+BOOL IsWindowVisible(HWND Wnd)
+{
+    return ZQIsShown(ZQWindowOf(Wnd));
+}
 
 BOOL IsWindowEnabled(HWND Wnd)
 {
@@ -366,7 +373,10 @@ BOOL BringWindowToTop(HWND Wnd)
     return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-BOOL IsIconic(HWND) { return FALSE; }
+BOOL IsIconic(HWND)
+{
+    return FALSE;
+}
 BOOL IsZoomed(HWND Wnd)
 {
     TWindow* w = ZQWindowOf(Wnd);

@@ -132,15 +132,9 @@ TEST_F(ComboBox, ClosingWithoutAChoiceRestoresOnlyListValues)
             Type("zz");
             ASSERT_TRUE(c->GetPopupWindow()->ListVisible());
             switch (how) {
-            case byEsc:
-                Press(VK_ESCAPE);
-                break;
-            case byClickElsewhere:
-                Click(Form, 300, 250);
-                break;
-            case byFocusLoss:
-                other->SetFocus();
-                break;
+            case byEsc: Press(VK_ESCAPE); break;
+            case byClickElsewhere: Click(Form, 300, 250); break;
+            case byFocusLoss: other->SetFocus(); break;
             }
             Pump();
             EXPECT_FALSE(c->GetPopupWindow()->ListVisible());
@@ -357,18 +351,10 @@ TEST_F(ComboBox, SurvivesAHandlerThatFreesIt)
         Type("x");
         ASSERT_TRUE(l->ListVisible());
         switch (way) {
-        case byEnter:
-            Press(VK_RETURN);
-            break;
-        case byClick:
-            Click(l, 20, l->ItemHeight() / 2);
-            break;
-        case byEsc:
-            Press(VK_ESCAPE);
-            break;
-        case byEmptyMessage:
-            c->Perform(UM_EMPTYCONTROL);
-            break;
+        case byEnter: Press(VK_RETURN); break;
+        case byClick: Click(l, 20, l->ItemHeight() / 2); break;
+        case byEsc: Press(VK_ESCAPE); break;
+        case byEmptyMessage: c->Perform(UM_EMPTYCONTROL); break;
         }
         EXPECT_TRUE(freed);
         EXPECT_EQ(Form->FindComponent(""), nullptr);

@@ -68,7 +68,7 @@ TEST_F(IntEditFormFile, PublishedValuesReadBackAndTheInnerPartsStayOut)
 
 TEST_F(IntEditFormFile, TheGalleryPageLoadsAndWorks)
 {
-    auto path = std::filesystem::path(__FILE__).parent_path() / "../../apps/gallery/forms/IntEditPage.zqf";
+    auto path = std::filesystem::path(ZQ_SOURCE_DIR) / "apps/gallery/forms/IntEditPage.zqf";
     String text = ReadFile(path);
     ASSERT_FALSE(text.empty()) << path;
     auto* page = new TForm(Application);

@@ -38,10 +38,10 @@ TEST_F(Package, SpinGlyphsAreArrowsOnATransparentBackground)
     bmp.SetHeight(6);
     bmp.GetCanvas()->GetBrush()->SetColor(clWhite);
     bmp.GetCanvas()->FillRect(Rect(0, 0, 9, 6));
-    list->Draw(bmp.GetCanvas(), 0, 0, 0); // up arrow
-    EXPECT_EQ(bmp.GetCanvas()->GetPixels(0, 0), clWhite);  // background shows through
-    EXPECT_EQ(bmp.GetCanvas()->GetPixels(4, 1), clNavy);   // the tip
-    EXPECT_EQ(bmp.GetCanvas()->GetPixels(1, 4), clNavy);   // the wide row
-    list->Draw(bmp.GetCanvas(), 0, 0, 3); // down arrow, hot
+    list->Draw(bmp.GetCanvas(), 0, 0, 0);                 // up arrow
+    EXPECT_EQ(bmp.GetCanvas()->GetPixels(0, 0), clWhite); // background shows through
+    EXPECT_EQ(bmp.GetCanvas()->GetPixels(4, 1), clNavy);  // the tip
+    EXPECT_EQ(bmp.GetCanvas()->GetPixels(1, 4), clNavy);  // the wide row
+    list->Draw(bmp.GetCanvas(), 0, 0, 3);                 // down arrow, hot
     EXPECT_EQ(bmp.GetCanvas()->GetPixels(4, 4), clBlue);
 }

@@ -4,7 +4,8 @@
 
 TEST(Component, OwnerFreesOwnedAndNotifies)
 {
-    struct TWatcher : TComponent {
+    struct TWatcher : TComponent
+    {
         using TComponent::TComponent;
         TComponent* Removed = nullptr;
         void Notification(TComponent* C, TOperation Op) override

@@ -13,9 +13,7 @@ LRESULT ParentProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             ButtonFixture::OnCommand(from);
         return 0;
     }
-    case WM_CTLCOLORBTN:
-        ButtonFixture::ColourAsks.push_back(reinterpret_cast<HWND>(LParam));
-        break;
+    case WM_CTLCOLORBTN: ButtonFixture::ColourAsks.push_back(reinterpret_cast<HWND>(LParam)); break;
     }
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }

@@ -11,9 +11,7 @@ LRESULT ParentProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_COMMAND:
         EditFixture::Notes.push_back({LOWORD(WParam), HIWORD(WParam), reinterpret_cast<HWND>(LParam)});
         return 0;
-    case WM_MOUSEWHEEL:
-        ++EditFixture::Wheels;
-        return 0;
+    case WM_MOUSEWHEEL: ++EditFixture::Wheels; return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         EditFixture::ColorAsks.push_back(Msg);

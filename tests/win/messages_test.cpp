@@ -21,15 +21,11 @@ constexpr UINT WM_FROM_HANDLER = WM_USER + 4;
 LRESULT RecordingProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
     switch (Msg) {
-    case WM_FIRST:
-        PostMessage(Wnd, WM_FROM_HANDLER, 0, 0);
-        [[fallthrough]];
+    case WM_FIRST: PostMessage(Wnd, WM_FROM_HANDLER, 0, 0); [[fallthrough]];
     case WM_SECOND:
     case WM_SENT:
     case WM_FROM_HANDLER:
-    case WM_TIMER:
-        Received().push_back(Msg);
-        return 0;
+    case WM_TIMER: Received().push_back(Msg); return 0;
     case WM_PAINT: {
         Received().push_back(Msg);
         PAINTSTRUCT ps;

@@ -136,28 +136,14 @@ void ScrollBarFixture::ApplyScrolls()
         GetScrollInfo(wnd, bar, &si);
         int pos = si.nPos;
         switch (M.Code) {
-        case SB_LINEUP:
-            --pos;
-            break;
-        case SB_LINEDOWN:
-            ++pos;
-            break;
-        case SB_PAGEUP:
-            pos -= int(si.nPage);
-            break;
-        case SB_PAGEDOWN:
-            pos += int(si.nPage);
-            break;
+        case SB_LINEUP: --pos; break;
+        case SB_LINEDOWN: ++pos; break;
+        case SB_PAGEUP: pos -= int(si.nPage); break;
+        case SB_PAGEDOWN: pos += int(si.nPage); break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            pos = si.nTrackPos;
-            break;
-        case SB_TOP:
-            pos = si.nMin;
-            break;
-        case SB_BOTTOM:
-            pos = si.nMax;
-            break;
+        case SB_THUMBPOSITION: pos = si.nTrackPos; break;
+        case SB_TOP: pos = si.nMin; break;
+        case SB_BOTTOM: pos = si.nMax; break;
         }
         SetScrollPos(wnd, bar, pos, TRUE);
     };

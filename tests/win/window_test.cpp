@@ -30,9 +30,7 @@ LRESULT CALLBACK_Test(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
     case WM_CAPTURECHANGED:
-    case WM_CHAR:
-        Log().Messages.emplace_back(Wnd, Msg);
-        break;
+    case WM_CHAR: Log().Messages.emplace_back(Wnd, Msg); break;
     case WM_MOUSEACTIVATE:
         if (GetWindowLongPtr(Wnd, GWL_ID) == 99)
             return MA_NOACTIVATE;
@@ -73,8 +71,8 @@ protected:
     HWND Make(HWND Parent, int X, int Y, int W, int H, COLORREF Fill, DWORD Style = 0, LONG_PTR Id = 0)
     {
         DWORD style = (Parent ? WS_CHILD : WS_POPUP) | WS_VISIBLE | Style;
-        HWND h = CreateWindowEx(0, "TestWindow", "", style, X, Y, W, H, Parent,
-                                reinterpret_cast<HMENU>(Id), nullptr, nullptr);
+        HWND h = CreateWindowEx(0, "TestWindow", "", style, X, Y, W, H, Parent, reinterpret_cast<HMENU>(Id),
+                                nullptr, nullptr);
         SetWindowLongPtr(h, GWL_USERDATA, LONG_PTR(Fill));
         InvalidateRect(h, nullptr, TRUE);
         return h;
@@ -215,8 +213,8 @@ TEST_F(WindowCore, OwnedWindowsStayAboveTheirOwnerAndADisabledOwnerRefusesClicks
 {
     HWND owner = Make(nullptr, 0, 0, 200, 200, RGB(255, 0, 0));
     HWND other = Make(nullptr, 50, 50, 200, 200, RGB(0, 255, 0));
-    HWND owned = CreateWindowEx(0, "TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, nullptr, nullptr,
-                                nullptr);
+    HWND owned = CreateWindowEx(0, "TestWindow", "", WS_POPUP | WS_VISIBLE, 20, 20, 40, 40, owner, nullptr,
+                                nullptr, nullptr);
     SetWindowLongPtr(owned, GWL_USERDATA, LONG_PTR(RGB(0, 0, 255)));
     InvalidateRect(owned, nullptr, TRUE);
     SetActiveWindow(other);
