@@ -69,13 +69,13 @@ void TZQFramedCustomEdit::CreateWnd()
     UpdateEditRect();
 }
 
-void TZQFramedCustomEdit::WMSize(TWMSize& Message)
+void TZQFramedCustomEdit::WMSize(TWMSize Message)
 {
     TZQFramedEditBase::Dispatch(Message);
     UpdateEditRect();
 }
 
-void TZQFramedCustomEdit::WMChar(TWMKey& Message)
+void TZQFramedCustomEdit::WMChar(TWMKey Message)
 {
     // The multi-line window would insert a line break.
     if (Message.CharCode() == 13)
@@ -98,9 +98,9 @@ void TZQFramedCustomEdit::UMEmptyControl(TMessage&)
 void TZQFramedCustomEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
     case WM_DROPFILES: WMDropFiles(Message); break;
-    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
+    case WM_CHAR: WMChar(TWMKey{Message}); break;
     case WM_GETDLGCODE: WMGetDlgCode(Message); break;
     case UM_EMPTYCONTROL: UMEmptyControl(Message); break;
     default: TZQFramedEditBase::Dispatch(Message);

@@ -31,8 +31,8 @@ protected:
     void CreateWnd() override;
     void Dispatch(TMessage& Message) override;
 
-    void WMSize(TWMSize& Message);
-    void WMChar(TWMKey& Message);
+    void WMSize(TWMSize Message);
+    void WMChar(TWMKey Message);
     void WMGetDlgCode(TMessage& Message);
     void UMEmptyControl(TMessage& Message);
     // Places the text band of the edit window (see SetEditRect in the .cpp).

@@ -185,18 +185,18 @@ protected:
     // controls).
     virtual void InvalidateControl(bool IsVisible, bool IsOpaque);
 
-    void WMLButtonDown(TWMMouse& Message);
-    void WMRButtonDown(TWMMouse& Message);
-    void WMMButtonDown(TWMMouse& Message);
-    void WMLButtonDblClk(TWMMouse& Message);
-    void WMRButtonDblClk(TWMMouse& Message);
-    void WMLButtonUp(TWMMouse& Message);
-    void WMRButtonUp(TWMMouse& Message);
-    void WMMButtonUp(TWMMouse& Message);
-    void WMMouseMove(TWMMouse& Message);
-    void WMMouseWheel(TWMMouseWheel& Message);
+    void WMLButtonDown(TWMMouse Message);
+    void WMRButtonDown(TWMMouse Message);
+    void WMMButtonDown(TWMMouse Message);
+    void WMLButtonDblClk(TWMMouse Message);
+    void WMRButtonDblClk(TWMMouse Message);
+    void WMLButtonUp(TWMMouse Message);
+    void WMRButtonUp(TWMMouse Message);
+    void WMMButtonUp(TWMMouse Message);
+    void WMMouseMove(TWMMouse Message);
+    void WMMouseWheel(TWMMouseWheel Message);
     void WMCancelMode(TMessage& Message);
-    void WMWindowPosChanged(TWMWindowPosChanged& Message);
+    void WMWindowPosChanged(TWMWindowPosChanged Message);
     void WMContextMenu(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
@@ -207,7 +207,7 @@ protected:
     void CMParentShowHintChanged(TMessage& Message);
     void CMParentCtl3DChanged(TMessage& Message);
     void CMHitTest(TMessage& Message);
-    void CMMouseWheel(TCMMouseWheel& Message);
+    void CMMouseWheel(TCMMouseWheel Message);
     void CMMouseEnter(TMessage& Message);
     void CMMouseLeave(TMessage& Message);
     void CMHintShow(TMessage& Message);
@@ -215,8 +215,8 @@ protected:
     void WMGetText(TMessage& Message);
     void WMGetTextLength(TMessage& Message);
 
-    void DoMouseDown(TWMMouse& Message, TMouseButton Button, TShiftState Shift);
-    void DoMouseUp(TWMMouse& Message, TMouseButton Button);
+    void DoMouseDown(TWMMouse Message, TMouseButton Button, TShiftState Shift);
+    void DoMouseUp(TWMMouse Message, TMouseButton Button);
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

@@ -14,7 +14,7 @@ TCustomControl::~TCustomControl()
     delete FCanvas;
 }
 
-void TCustomControl::WMPaint(TWMPaint& Message)
+void TCustomControl::WMPaint(TWMPaint Message)
 {
     FControlState << csCustomPaint;
     TWinControl::Dispatch(Message);
@@ -36,7 +36,7 @@ void TCustomControl::PaintWindow(HDC Dc)
 void TCustomControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    case WM_PAINT: WMPaint(TWMPaint{Message}); break;
     default: TWinControl::Dispatch(Message);
     }
 }

@@ -16,7 +16,7 @@ public:
 protected:
     virtual void Paint() {}
     void PaintWindow(HDC Dc) override;
-    void WMPaint(TWMPaint& Message);
+    void WMPaint(TWMPaint Message);
 
 private:
     TControlCanvas* FCanvas = nullptr;

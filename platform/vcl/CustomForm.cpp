@@ -618,7 +618,7 @@ void TCustomForm::SetActive(bool Value)
 
 // ---- Messages --------------------------------------------------------------------------------
 
-void TCustomForm::WMActivate(TWMActivate& Message)
+void TCustomForm::WMActivate(TWMActivate Message)
 {
     SetActive(Message.Active() != WA_INACTIVE);
 }
@@ -640,7 +640,7 @@ void TCustomForm::CMDeactivate(TMessage&)
 
 // Tab and Shift+Tab walk the tab order of the whole form; the arrow keys move among the active
 // control's siblings. Other keys go to the children (default and cancel buttons).
-void TCustomForm::CMDialogKey(TWMKey& Message)
+void TCustomForm::CMDialogKey(TWMKey Message)
 {
     if (GetKeyState(VK_MENU) >= 0) {
         switch (Message.CharCode()) {
@@ -670,7 +670,7 @@ void TCustomForm::Dispatch(TMessage& Message)
 {
     // clang-format off
     switch (Message.Msg) {
-    case WM_ACTIVATE: WMActivate(MessageAs<TWMActivate>(Message)); break;
+    case WM_ACTIVATE: WMActivate(TWMActivate{Message}); break;
     case WM_CLOSE: WMClose(Message); break;
     case WM_PAINT:
         // The form paints itself (OnPaint) even without windowless children.
@@ -680,7 +680,7 @@ void TCustomForm::Dispatch(TMessage& Message)
         break;
     case CM_ACTIVATE: CMActivate(Message); break;
     case CM_DEACTIVATE: CMDeactivate(Message); break;
-    case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey{Message}); break;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
     case CM_RECREATEWND: CMRecreateWnd(Message); break;
     case CM_RELEASE:

@@ -89,11 +89,11 @@ protected:
     virtual void DoClose(TCloseAction& Action);
     virtual void Paint();
 
-    void WMActivate(TWMActivate& Message);
+    void WMActivate(TWMActivate Message);
     void WMClose(TMessage& Message);
     void CMActivate(TMessage& Message);
     void CMDeactivate(TMessage& Message);
-    void CMDialogKey(TWMKey& Message);
+    void CMDialogKey(TWMKey Message);
     void CMShowingChanged(TMessage& Message);
     void CMRecreateWnd(TMessage& Message);
 

@@ -213,7 +213,7 @@ void TCustomLabel::CMFontChanged(TMessage& Message)
     AdjustBounds();
 }
 
-void TCustomLabel::CMDialogChar(TCMDialogChar& Message)
+void TCustomLabel::CMDialogChar(TCMDialogChar Message)
 {
     if (FFocusControl && GetEnabled() && FShowAccelChar && IsAccel(Message.CharCode(), GetCaption()) &&
         FFocusControl->CanFocus()) {
@@ -229,7 +229,7 @@ void TCustomLabel::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CM_TEXTCHANGED: CMTextChanged(Message); break;
     case CM_FONTCHANGED: CMFontChanged(Message); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TCMDialogChar>(Message)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar{Message}); break;
     default: TGraphicControl::Dispatch(Message);
     }
 }

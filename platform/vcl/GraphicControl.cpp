@@ -17,7 +17,7 @@ TGraphicControl::~TGraphicControl()
 
 // The parent paints its windowless children with their origin moved to their top-left corner
 // and the clip narrowed to their bounds.
-void TGraphicControl::WMPaint(TWMPaint& Message)
+void TGraphicControl::WMPaint(TWMPaint Message)
 {
     if (!Message.DC())
         return;
@@ -31,7 +31,7 @@ void TGraphicControl::WMPaint(TWMPaint& Message)
 void TGraphicControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    case WM_PAINT: WMPaint(TWMPaint{Message}); break;
     default: TControl::Dispatch(Message);
     }
 }

@@ -15,7 +15,7 @@ public:
 
 protected:
     virtual void Paint() {}
-    void WMPaint(TWMPaint& Message);
+    void WMPaint(TWMPaint Message);
 
 private:
     TControlCanvas* FCanvas = nullptr;
