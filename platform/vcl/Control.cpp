@@ -221,6 +221,16 @@ void TControl::SetParentComponent(TComponent* Value)
         SetParent(w);
 }
 
+void TControl::SetName(const String& NewName)
+{
+    auto* ownerControl = dynamic_cast<TControl*>(GetOwner());
+    bool follow = FControlStyle.Contains(csSetCaption) && !IsLoading() &&
+                  !(ownerControl && ownerControl->IsLoading()) && GetName() == GetText();
+    TComponent::SetName(NewName);
+    if (follow)
+        SetText(NewName);
+}
+
 void TControl::SetParent(TWinControl* AParent)
 {
     if (FParent == AParent)

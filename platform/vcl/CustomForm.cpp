@@ -454,15 +454,20 @@ void TCustomForm::Release()
 
 // ---- Events ----------------------------------------------------------------------------------
 
-void TCustomForm::Loaded()
+void TCustomForm::EndReading()
 {
-    TScrollingWinControl::Loaded();
+    TScrollingWinControl::EndReading();
     if (std::exchange(FRecreatePending, false))
         RecreateWnd();
     if (FPendingClientWidth >= 0)
-        SetClientWidth(std::exchange(FPendingClientWidth, -1));
+        TScrollingWinControl::SetClientWidth(std::exchange(FPendingClientWidth, -1));
     if (FPendingClientHeight >= 0)
-        SetClientHeight(std::exchange(FPendingClientHeight, -1));
+        TScrollingWinControl::SetClientHeight(std::exchange(FPendingClientHeight, -1));
+}
+
+void TCustomForm::Loaded()
+{
+    TScrollingWinControl::Loaded();
     DoCreate();
     if (std::exchange(FPendingVisible, false))
         SetVisible(true);

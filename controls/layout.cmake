@@ -1,0 +1,2 @@
+list(APPEND ZQ_SOURCES ZQScreenDirection.cpp ZQSplitter.cpp)
+list(APPEND ZQ_SOURCES ZQPanel.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES splitter_test.cpp)
