@@ -24,6 +24,7 @@
 #include "controls/ZQScreenDirection.h"
 #include "controls/ZQScrollArrowStates.h"
 #include "controls/ZQScrollBar.h"
+#include "controls/ZQScrollBox.h"
 #include "controls/ZQSpinBtn.h"
 #include "controls/ZQSpinBtnPanel.h"
 #include "controls/ZQSplitter.h"

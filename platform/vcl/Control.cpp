@@ -41,11 +41,11 @@ int CursorToIdc(TCursor Cursor)
     case crCross: return IDC_CROSS;
     case crIBeam: return IDC_IBEAM;
     case crSizeNESW: return IDC_SIZENESW;
-    case crSizeNS:
-    case crVSplit: return IDC_SIZENS;
+    case crSizeNS: return IDC_SIZENS;
+    case crVSplit: return IDC_ZQVSPLIT;
     case crSizeNWSE: return IDC_SIZENWSE;
-    case crSizeWE:
-    case crHSplit: return IDC_SIZEWE;
+    case crSizeWE: return IDC_SIZEWE;
+    case crHSplit: return IDC_ZQHSPLIT;
     case crUpArrow: return IDC_UPARROW;
     case crHourGlass:
     case crSQLWait: return IDC_WAIT;

@@ -75,6 +75,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     SetParentFont(false);
+    // Forms do not scroll their children unless asked to.
+    SetAutoScroll(false);
     FCanvas = new TControlCanvas;
     FCanvas->SetControl(this);
     if (Screen)

@@ -394,6 +394,34 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 
 // ---- Alignment -------------------------------------------------------------------------------
 
+void TWinControl::ScrollBy(int DeltaX, int DeltaY)
+{
+    if (DeltaX == 0 && DeltaY == 0)
+        return;
+    bool visible = FHandle && IsWindowVisible(FHandle);
+    // The window moves its child windows itself; they learn their new place through WM_MOVE.
+    if (visible)
+        ScrollWindow(FHandle, DeltaX, DeltaY, nullptr, nullptr);
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->FHandle) {
+            c->FLeft += DeltaX;
+            c->FTop += DeltaY;
+            WINDOWPOS wp{};
+            wp.x = c->FLeft;
+            wp.y = c->FTop;
+            wp.cx = c->FWidth;
+            wp.cy = c->FHeight;
+            wp.flags = SWP_NOSIZE | SWP_NOZORDER;
+            c->Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+        } else if (!visible) {
+            SetWindowPos(w->FHandle, nullptr, w->FLeft + DeltaX, w->FTop + DeltaY, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    Realign();
+}
+
 void TWinControl::DisableAlign()
 {
     ++FAlignLevel;

@@ -259,12 +259,6 @@ HWND WindowFromDC(HDC Dc)
     return ZQWindowFromDC(Dc);
 }
 
-BOOL ScrollWindow(HWND Wnd, int, int, const RECT* R, const RECT*)
-{
-    // Content is repainted rather than moved: simpler, and every window here paints quickly.
-    return InvalidateRect(Wnd, R, TRUE);
-}
-
 BOOL LockWindowUpdate(HWND)
 {
     return TRUE;

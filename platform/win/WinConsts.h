@@ -553,6 +553,10 @@ constexpr int IDC_NO = 32648;
 constexpr int IDC_HAND = 32649;
 constexpr int IDC_APPSTARTING = 32650;
 constexpr int IDC_HELP = 32651;
+// The splitter cursors, which the platform's component framework brings as cursors of its own
+// (a double arrow across a bar); the presenter shows the nearest system cursor.
+constexpr int IDC_ZQHSPLIT = 32760;
+constexpr int IDC_ZQVSPLIT = 32761;
 
 // ---- Beeps -----------------------------------------------------------------------------------
 constexpr UINT MB_OK = 0x00000000;

@@ -358,7 +358,7 @@ TEST_F(ZQSplitterTest, CursorFollowsTheAlignmentUnlessTheApplicationChoseOne)
     Splitter->SetCursor(crVSplit);
     Pump();
     MouseMove(Splitter, Splitter->GetWidth() / 2, 2);
-    EXPECT_EQ(ZQCursorId(GetCursor()), IDC_SIZENS);
+    EXPECT_EQ(ZQCursorId(GetCursor()), IDC_ZQVSPLIT);
 }
 
 TEST_F(ZQSplitterTest, ClientOrUnalignedSplitterHasNoNeighbour)
