@@ -12,7 +12,8 @@ void RegisterStreamableClasses()
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
                      TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass()});
+                     TZQPersistentData::StaticClass(), TZQSplitter::StaticClass(), TZQPanel::StaticClass(),
+                     TZQScrollBox::StaticClass()});
 }
 } // namespace
 

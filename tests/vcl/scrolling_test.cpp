@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/StdCtrls.h"
+#include "platform/win/Screen.h"
 
 namespace {
 constexpr int Bar = 17; // the width of a window scroll bar
@@ -215,4 +216,37 @@ TEST_F(ScrollBoxTest, WithoutAutoScrollNothingScrolls)
     V()->SetPosition(100);
     EXPECT_EQ(V()->GetPosition(), 0);
     EXPECT_EQ(Edit->GetTop(), 500);
+}
+
+TEST_F(ScrollBoxTest, ChildrenCrossingTheEdgeDoNotDrawOverTheFrame)
+{
+    Box->SetBevelKind(bkTile);
+    Box->SetBevelInner(bvLowered);
+    Box->SetBevelOuter(bvNone);
+    Label->GetFont()->SetHeight(-40); // tall text that crosses the edge
+    Pump();
+    V()->SetPosition(600 - Box->GetClientHeight() + 10 - Bar); // the label sticks out at the bottom
+    Pump();
+    // The horizontal bar goes: the view grows down over where the bar was.
+    delete Far;
+    Far = nullptr;
+    Pump();
+    ASSERT_GT(Label->GetTop() + Label->GetHeight(), Box->GetClientHeight());
+    ASSERT_LT(Label->GetTop(), Box->GetClientHeight());
+    // The row just below the client area belongs to the frame.
+    auto frameUnder = [this](TControl* C) {
+        TPoint below = Box->ClientToScreen(TPoint{C->GetLeft() + 5, Box->GetClientHeight()});
+        TPoint beside =
+            Box->ClientToScreen(TPoint{C->GetLeft() + C->GetWidth() + 20, Box->GetClientHeight()});
+        return ZQScreenPixel(below.x, below.y) == ZQScreenPixel(beside.x, beside.y);
+    };
+    EXPECT_TRUE(frameUnder(Label)) << "windowless";
+    // A child window sticking out is clipped to the client area, and the frame is drawn under it.
+    V()->SetPosition(500 + Edit->GetHeight() / 2 - Box->GetClientHeight());
+    Pump();
+    ASSERT_GT(Edit->GetTop() + Edit->GetHeight(), Box->GetClientHeight());
+    Box->SetBevelInner(bvRaised); // the frame is drawn anew, with other colours at the bottom
+    Pump();
+    EXPECT_TRUE(frameUnder(Edit)) << "windowed";
+    EXPECT_TRUE(frameUnder(Label)) << "windowless";
 }
