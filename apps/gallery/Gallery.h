@@ -28,10 +28,11 @@ public:
     // The page if it was made; nullptr otherwise.
     TGalleryPage* GetPage(size_t Index) const { return FPages.at(Index).get(); }
 
-private:
-    // Shows the main window, and the binary editor page when a file was named to open in it.
+    // Shows the main window and the pages that open at start (the binary editor, when a file was
+    // named to open in it).
     void ShowStartWindows();
 
+private:
     TGalleryOptions FOptions;
     std::vector<TGalleryPageInfo> FPageInfos;
     // Declared before the pages: the pages' forms go first, then the main form.
