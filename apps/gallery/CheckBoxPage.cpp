@@ -5,10 +5,10 @@
 
 #include "controls/ZQCheckBox.h"
 #include "controls/ZQMessages.h"
+#include "controls/ZQRadioButton.h"
 
 static const TGalleryPageRegistration Registration{40, "Check boxes and radio buttons",
                                                    MakeGalleryPage<TCheckBoxPage>};
-#include "controls/ZQRadioButton.h"
 
 namespace {
 const char* StateName(TCheckBoxState S)
