@@ -1,2 +1,1 @@
-# The EDIT window class: text model, view, editing, keys and mouse.
 list(APPEND ZQ_SOURCES EditText.cpp EditView.cpp EditEditing.cpp EditKeys.cpp EditMouse.cpp Edit.cpp)

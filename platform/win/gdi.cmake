@@ -1,5 +1,3 @@
-# GDI over cairo and pango: objects, device contexts, regions, lines, shapes, fills, blits, fonts
-# and text, 3D edges and frame controls, system colours and the palette.
 list(APPEND ZQ_SOURCES
   GdiObjects.cpp GdiRegions.cpp GdiDC.cpp GdiRaster.cpp GdiLines.cpp GdiShapes.cpp GdiFills.cpp
   GdiArcs.cpp GdiBlit.cpp GdiFont.cpp GdiText.cpp GdiDrawText.cpp DrawEdge.cpp GdiFrameControl.cpp
