@@ -1,5 +1,5 @@
 // The window system's core rules, on raw windows: focus, activation, capture, clipping, painting.
-#include "tests/support/MessagePump.h"
+#include "tests/support/TestWindows.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -59,13 +59,7 @@ protected:
         ZQResetWindowSystem();
         ZQUseVirtualClock(true);
         Log() = TLog{};
-        WNDCLASS wc;
-        if (!GetClassInfo(nullptr, "TestWindow", &wc)) {
-            wc = WNDCLASS{};
-            wc.lpfnWndProc = CALLBACK_Test;
-            wc.lpszClassName = "TestWindow";
-            RegisterClass(&wc);
-        }
+        ZQRegisterTestWindowClass("TestWindow", CALLBACK_Test);
     }
     void TearDown() override { ZQResetWindowSystem(); }
 
