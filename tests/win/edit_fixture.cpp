@@ -1,7 +1,7 @@
 #include "edit_fixture.h"
-#include "tests/support/TestWindows.h"
 
 #include "platform/win/EditText.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQEditTestParent";

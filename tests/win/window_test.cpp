@@ -1,10 +1,10 @@
 // The window system's core rules, on raw windows: focus, activation, capture, clipping, painting.
-#include "tests/support/TestWindows.h"
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/win/Windows.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 struct TLog
