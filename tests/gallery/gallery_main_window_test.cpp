@@ -4,8 +4,8 @@
 
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryPage.h"
-#include "base/TempFolder.h"
 #include "controls/PackageFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 class GalleryMainWindow : public TZQPackageFixture

@@ -1,10 +1,10 @@
 // The gallery's command line.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 #include "apps/gallery/GalleryOptions.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 struct TArgsCase
@@ -16,10 +16,7 @@ struct TArgsCase
     const char* ErrorPart = ""; // a part of the error message when not Ok
 };
 
-void PrintTo(const TArgsCase& C, std::ostream* Os)
-{
-    *Os << C.Name;
-}
+ZQ_PRINTS_CASE_NAME(TArgsCase)
 
 TGalleryOptions Opts(std::string Dir, int QuitAfter, std::string File, bool Help = false)
 {
@@ -73,4 +70,4 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{"QuitAfterZero", {"--quit-after", "0"}, false, {}, "--quit-after needs"},
         TArgsCase{"TwoFiles", {"a", "b"}, false, {}, "only one file"},
         TArgsCase{"EmptyFileName", {""}, false, {}, "empty file name"}),
-    [](const ::testing::TestParamInfo<TArgsCase>& Info) { return std::string(Info.param.Name); });
+    TZQCaseName());
