@@ -99,6 +99,7 @@ TEST_F(GalleryMainWindow, OpeningAnOpenPageAgainBringsTheSameFormToTheFront)
     TGallery& g = Make();
     ClickPageButton(0);
     Pump();
+    ASSERT_NE(g.GetPage(0), nullptr);
     TForm* first = g.GetPage(0)->GetForm();
     int forms = Screen->GetCustomFormCount();
     // The page now covers part of the main window: activate the main window, then click again.
