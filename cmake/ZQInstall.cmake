@@ -5,9 +5,7 @@
 include(CMakePackageConfigHelpers)
 
 get_property(zq_libraries GLOBAL PROPERTY ZQ_LIBRARIES)
-install(TARGETS ${zq_libraries} zqctrls EXPORT ZQCtrlsTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${ZQ_INSTALL_INCLUDE_SUBDIR})
+install(TARGETS ${zq_libraries} zqctrls EXPORT ZQCtrlsTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 
 # The headers of every library folder, in the layout the sources include them by.
 set(zq_header_dirs platform/win platform/vcl platform/designintf base resources controls cmmctrls gdictrls
