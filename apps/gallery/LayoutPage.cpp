@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "base/ZQCommon.h"
 #include "controls/ZQPanel.h"
 #include "controls/ZQScrollBox.h"
 #include "controls/ZQSplitter.h"
+
+static const TGalleryPageRegistration Registration{60, "Splitter, panel and scroll box",
+                                                   MakeGalleryPage<TLayoutPage>};
 
 namespace {
 // Where the page keeps its split in the settings file.

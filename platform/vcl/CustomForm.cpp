@@ -77,7 +77,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetParentFont(false);
     // Forms do not scroll their children unless asked to.
     SetAutoScroll(false);
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
     if (Screen)
         Screen->AddForm(this);
@@ -95,8 +95,7 @@ TCustomForm::~TCustomForm()
         if (Application)
             Application->HandleException(this);
     }
-    delete FCanvas;
-    FCanvas = nullptr;
+    FCanvas.reset(); // the window goes next: nothing may paint through the canvas then
     if (HandleAllocated())
         DestroyHandle();
     if (Screen)

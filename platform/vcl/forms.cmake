@@ -1,1 +1,4 @@
-list(APPEND ZQ_SOURCES Application.cpp FormsScreen.cpp ScrollingWinControl.cpp CustomForm.cpp Form.cpp HintWindow.cpp)
+# Unit Forms: the application, the screen, scrolling controls (their scroll bars and the scroll
+# box), forms and the hint window.
+list(APPEND ZQ_SOURCES Application.cpp FormsScreen.cpp ScrollingWinControl.cpp ControlScrollBar.cpp ScrollBox.cpp
+     CustomForm.cpp Form.cpp HintWindow.cpp)

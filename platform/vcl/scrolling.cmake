@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES ControlScrollBar.cpp ScrollBox.cpp)
