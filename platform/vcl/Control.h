@@ -85,6 +85,9 @@ public:
     void SetDragKind(TDragKind Value) { FDragKind = Value; }
     TCursor GetDragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    // The site the control is docked in (its parent while docked), nullptr while not docked.
+    TWinControl* GetHostDockSite() const { return FHostDockSite; }
+    void SetHostDockSite(TWinControl* Value) { FHostDockSite = Value; }
     TComponent* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value);
     // Caption and Text are the same string; windowed controls keep it in their window.
@@ -251,6 +254,7 @@ private:
     bool FParentBiDiMode = true;
     TDragMode FDragMode = dmManual;
     TDragKind FDragKind = dkDrag;
+    TWinControl* FHostDockSite = nullptr;
     TCursor FDragCursor = crDrag;
     TComponent* FPopupMenu = nullptr;
     bool FIsControl = false;
