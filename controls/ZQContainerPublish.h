@@ -26,5 +26,9 @@ template <typename T> void PublishContainerCommon(TClassBuilder<T>& B)
     B.Event("OnMouseWheel", &T::OnMouseWheel);
     B.Event("OnMouseWheelDown", &T::OnMouseWheelDown);
     B.Event("OnMouseWheelUp", &T::OnMouseWheelUp);
+    B.Event("OnDockDrop", &T::OnDockDrop);
+    B.Event("OnDockOver", &T::OnDockOver);
+    B.Event("OnGetSiteInfo", &T::OnGetSiteInfo);
+    B.Event("OnUnDock", &T::OnUnDock);
     PublishMouseEvents(B);
 }

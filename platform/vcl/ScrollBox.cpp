@@ -10,7 +10,7 @@ ZQ_IMPLEMENT_CLASS(TScrollBox, TScrollingWinControl, [](TClassBuilder<TScrollBox
     B.Enum("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle, BorderStyleNames).Default(int(bsSingle));
     PublishAppearance(B, clBtnFace);
     PublishTabbing(B, false);
-    B.Bool("DockSite", &T::GetDockSite, &T::SetDockSite).Default(false);
+    PublishDocking(B, false);
     B.Event("OnCanResize", &T::OnCanResize);
     B.Event("OnConstrainedResize", &T::OnConstrainedResize);
     B.Event("OnResize", &T::OnResize);

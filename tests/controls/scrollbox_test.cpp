@@ -99,9 +99,14 @@ TEST_F(ZQScrollBoxTest, ReadFromAFormFileItHasItsWindowAndAlignedChildren)
     Top = 0
     Width = 300
     Height = 200
+    DockSite = True
+    OnDockDrop = BoxDockDrop
+    OnUnDock = BoxUnDock
     object A: TZQPanel
       Height = 40
       Align = alTop
+      OnGetSiteInfo = PanelSiteInfo
+      OnDockOver = PanelDockOver
     end
     object B: TZQPanel
       Top = 50
@@ -112,15 +117,30 @@ TEST_F(ZQScrollBoxTest, ReadFromAFormFileItHasItsWindowAndAlignedChildren)
 end
 )";
     auto* form = new TForm(Application);
+    // The docking events a form file binds by name.
+    form->RegisterMethod("BoxDockDrop", TDockDropEvent([](TObject*, TDragDockObject*, int, int) {}));
+    form->RegisterMethod("BoxUnDock", TUnDockEvent([](TObject*, TControl*, TWinControl*, bool&) {}));
+    form->RegisterMethod("PanelSiteInfo",
+                         TGetSiteInfoEvent([](TObject*, TControl*, TRect&, TPoint, bool&) {}));
+    form->RegisterMethod("PanelDockOver",
+                         TDockOverEvent([](TObject*, TDragDockObject*, int, int, TDragState, bool&) {}));
     ReadComponentFromText(text, form);
     auto* box = dynamic_cast<TZQScrollBox*>(form->FindComponent("Box"));
     ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GetDockSite());
+    EXPECT_TRUE(box->OnDockDrop && box->OnUnDock);
+    auto* panelA = dynamic_cast<TZQPanel*>(form->FindComponent("A"));
+    ASSERT_NE(panelA, nullptr);
+    EXPECT_TRUE(panelA->OnGetSiteInfo && panelA->OnDockOver);
     EXPECT_TRUE(box->HandleAllocated()) << "the window exists at the end of loading";
     auto* a = static_cast<TControl*>(form->FindComponent("A"));
     auto* b = static_cast<TControl*>(form->FindComponent("B"));
     EXPECT_EQ(a->GetBoundsRect(), Rect(0, 0, 300, 40));
     EXPECT_EQ(b->GetBoundsRect(), Rect(0, 40, 300, 80));
-    EXPECT_EQ(WriteComponentToText(form).find("About"), String::npos);
+    String written = WriteComponentToText(form);
+    EXPECT_EQ(written.find("About"), String::npos);
+    EXPECT_NE(written.find("OnGetSiteInfo = PanelSiteInfo"), String::npos);
+    EXPECT_NE(written.find("DockSite = True"), String::npos);
 }
 
 TEST_F(ZQScrollBoxTest, DroppedFilesReachTheEventOnlyWhenTheWindowWasRegistered)
