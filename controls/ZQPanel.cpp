@@ -15,16 +15,9 @@ ZQ_IMPLEMENT_CLASS(TZQPanel, TZQFramedWinControl, [](TClassBuilder<TZQPanel>& B)
 
 TZQPanel::TZQPanel(TComponent* AOwner) : TZQPanelBase(AOwner, TZQNoFrameProperties::StaticClass())
 {
-    FTextLayout = new TZQTextLayoutProperties(this);
     FControlStyle << csAcceptsControls << csSetCaption;
     SetParentColor(false);
     SetBounds(GetLeft(), GetTop(), 100, 70);
-}
-
-TZQPanel::~TZQPanel()
-{
-    delete FTextLayout;
-    FTextLayout = nullptr;
 }
 
 String TZQPanel::GetAbout() const

@@ -7,6 +7,8 @@
 #include "base/ZQCtlBase.h"
 #include "base/ZQTextLayout.h"
 
+#include <memory>
+
 using TZQPanelBase = TZQDropTargetMixin<TZQFramedWinControl>;
 
 class TZQPanel : public TZQPanelBase
@@ -14,11 +16,10 @@ class TZQPanel : public TZQPanelBase
     ZQ_CLASS(TZQPanel)
 public:
     explicit TZQPanel(TComponent* AOwner);
-    ~TZQPanel() override;
 
     String GetAbout() const;
     void SetAbout(const String&) {}
-    TZQTextLayoutProperties* GetTextLayout() const { return FTextLayout; }
+    TZQTextLayoutProperties* GetTextLayout() const { return FTextLayout.get(); }
     // Copies the settings; the panel keeps its own object.
     void SetTextLayout(TZQTextLayoutProperties* Value) { FTextLayout->Assign(Value); }
     // Where the caption is drawn: the client area less 2 pixels on every side.
@@ -33,5 +34,5 @@ protected:
     void CMTextChanged(TMessage& Message);
 
 private:
-    TZQTextLayoutProperties* FTextLayout = nullptr;
+    std::unique_ptr<TZQTextLayoutProperties> FTextLayout = std::make_unique<TZQTextLayoutProperties>(this);
 };

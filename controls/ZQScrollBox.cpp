@@ -20,19 +20,12 @@ ZQ_IMPLEMENT_CLASS(TZQScrollBox, TScrollingWinControl, [](TClassBuilder<TZQScrol
 
 TZQScrollBox::TZQScrollBox(TComponent* AOwner) : TZQScrollBoxBase(AOwner)
 {
-    FFrame = ZQCreateFrame(TZQControlFrameProperties::StaticClass(), this);
     FControlStyle << csAcceptsControls << csCaptureMouse << csClickEvents << csDoubleClicks;
     SetBounds(GetLeft(), GetTop(), 100, 70);
     for (TControlScrollBar* bar : {GetHorzScrollBar(), GetVertScrollBar()}) {
         bar->SetTracking(true);
         bar->SetSmooth(true);
     }
-}
-
-TZQScrollBox::~TZQScrollBox()
-{
-    delete FFrame;
-    FFrame = nullptr;
 }
 
 String TZQScrollBox::GetAbout() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/ZQControlMixins.h"
+#include "base/ZQOwnedFrame.h"
 #include "platform/vcl/ScrollingWinControl.h"
 
 using TZQScrollBoxBase = TZQFramedMixin<TZQFontMixin<TZQColorMixin<TScrollingWinControl>>>;
@@ -14,13 +15,12 @@ class TZQScrollBox : public TZQScrollBoxBase
     ZQ_CLASS(TZQScrollBox)
 public:
     explicit TZQScrollBox(TComponent* AOwner);
-    ~TZQScrollBox() override;
 
     String GetAbout() const;
     void SetAbout(const String&) {}
-    TZQControlFrameProperties* GetFrame() const { return FFrame; }
+    TZQControlFrameProperties* GetFrame() const { return FFrame.Get(); }
     // Copies the settings; the box keeps its own object.
-    virtual void SetFrame(TZQControlFrameProperties* Value) { FFrame->Assign(Value); }
+    virtual void SetFrame(TZQControlFrameProperties* Value) { FFrame.Assign(Value); }
 
     TZQFilesDroppedEvent OnFilesDropped;
 
@@ -33,5 +33,5 @@ protected:
     void WMDropFiles(TMessage& Message);
 
 private:
-    TZQControlFrameProperties* FFrame = nullptr;
+    TZQOwnedFrame FFrame{TZQControlFrameProperties::StaticClass(), this};
 };

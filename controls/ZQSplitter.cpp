@@ -214,7 +214,7 @@ void TZQSplitter::DoControlResize(TControl* Control, const TPoint& Size)
     if (changed && GetParent()) {
         TWinControl* p = GetParent();
         TRect cr = p->GetClientRect();
-        PostMessage(p->GetHandle(), WM_SIZE, 0 /* SIZE_RESTORED */, MAKELPARAM(cr.Width(), cr.Height()));
+        PostMessage(p->GetHandle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.Width(), cr.Height()));
     }
 }
 

@@ -6,16 +6,12 @@
 
 ZQ_IMPLEMENT_CLASS(TScrollingWinControl, TWinControl, ZQ_NO_PROPERTIES)
 
-TScrollingWinControl::TScrollingWinControl(TComponent* AOwner) : TWinControl(AOwner)
-{
-    FHorzScrollBar = new TControlScrollBar(this, sbHorizontal);
-    FVertScrollBar = new TControlScrollBar(this, sbVertical);
-}
+TScrollingWinControl::TScrollingWinControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TScrollingWinControl::~TScrollingWinControl()
 {
-    // The children go with TWinControl's destructor, which may realign: keep the bars until then
-    // out of reach of the range calculation.
+    // The bars go before TWinControl's destructor frees the children: nothing may reach them
+    // through the range calculation meanwhile.
     FAutoRangeCount = 1;
     FAutoScroll = false;
 }
@@ -123,8 +119,8 @@ void TScrollingWinControl::ScrollInView(TControl* AControl)
         if (shift != 0)
             Bar->SetPosition(Bar->GetPosition() + shift);
     };
-    bring(FHorzScrollBar, p.x, p.x + AControl->GetWidth());
-    bring(FVertScrollBar, p.y, p.y + AControl->GetHeight());
+    bring(FHorzScrollBar.get(), p.x, p.x + AControl->GetWidth());
+    bring(FVertScrollBar.get(), p.y, p.y + AControl->GetHeight());
 }
 
 void TScrollingWinControl::AutoScrollInView(TControl* AControl)
@@ -137,8 +133,9 @@ bool TScrollingWinControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoin
 {
     if (TWinControl::DoMouseWheel(Shift, WheelDelta, MousePos))
         return true;
-    TControlScrollBar* bar =
-        Shift.Contains(ssShift) || !FVertScrollBar->IsScrollBarVisible() ? FHorzScrollBar : FVertScrollBar;
+    TControlScrollBar* bar = Shift.Contains(ssShift) || !FVertScrollBar->IsScrollBarVisible()
+                                 ? FHorzScrollBar.get()
+                                 : FVertScrollBar.get();
     if (!bar->IsScrollBarVisible())
         return false;
     int notches = WheelDelta / WHEEL_DELTA;

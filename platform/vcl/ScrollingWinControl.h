@@ -7,6 +7,8 @@
 // one) by three line steps a notch, after the wheel events had their say.
 #pragma once
 
+#include <memory>
+
 #include "platform/vcl/ControlScrollBar.h"
 #include "platform/vcl/WinControl.h"
 
@@ -17,9 +19,9 @@ public:
     explicit TScrollingWinControl(TComponent* AOwner);
     ~TScrollingWinControl() override;
 
-    TControlScrollBar* GetHorzScrollBar() const { return FHorzScrollBar; }
+    TControlScrollBar* GetHorzScrollBar() const { return FHorzScrollBar.get(); }
     void SetHorzScrollBar(TControlScrollBar* Value) { FHorzScrollBar->Assign(Value); }
-    TControlScrollBar* GetVertScrollBar() const { return FVertScrollBar; }
+    TControlScrollBar* GetVertScrollBar() const { return FVertScrollBar.get(); }
     void SetVertScrollBar(TControlScrollBar* Value) { FVertScrollBar->Assign(Value); }
     bool GetAutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool Value);
@@ -51,8 +53,9 @@ protected:
     void CMFocusChanged(TMessage& Message);
 
 private:
-    TControlScrollBar* FHorzScrollBar = nullptr;
-    TControlScrollBar* FVertScrollBar = nullptr;
+    std::unique_ptr<TControlScrollBar> FHorzScrollBar =
+        std::make_unique<TControlScrollBar>(this, sbHorizontal);
+    std::unique_ptr<TControlScrollBar> FVertScrollBar = std::make_unique<TControlScrollBar>(this, sbVertical);
     bool FAutoScroll = true;
     int FAutoRangeCount = 0;
     bool FUpdatingScrollBars = false;

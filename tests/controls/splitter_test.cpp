@@ -122,8 +122,10 @@ TEST_F(ZQSplitterTest, DefaultsAndInterface)
     EXPECT_EQ(s->GetSizeRatio(), 0.0);
     EXPECT_FALSE(s->IsDragging());
     EXPECT_TRUE(dynamic_cast<TZQNoFrameProperties*>(s->GetFrame()));
-    TComPtr<IZQLoadStoreData> intf;
-    EXPECT_TRUE(Supports(static_cast<TObject*>(s), intf));
+    {
+        TComPtr<IZQLoadStoreData> intf; // released before the splitter goes
+        EXPECT_TRUE(Supports(static_cast<TObject*>(s), intf));
+    }
     EXPECT_EQ(s->ControlToResize(), nullptr) << "no parent, no neighbour";
     delete s;
 }
