@@ -1,4 +1,5 @@
 #include "button_fixture.h"
+#include "tests/support/MessagePump.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQButtonTestParent";
@@ -61,12 +62,7 @@ HWND ButtonFixture::MakeButton(DWORD Style, RECT B, const char* Text, WORD Id)
 
 void ButtonFixture::Pump()
 {
-    MSG m;
-    // Bounded, so that a window that keeps asking to be painted fails a test instead of hanging it.
-    for (int i = 0; i < 100000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void ButtonFixture::MoveTo(HWND Wnd, POINT Pt)

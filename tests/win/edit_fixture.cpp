@@ -1,4 +1,5 @@
 #include "edit_fixture.h"
+#include "tests/support/MessagePump.h"
 
 #include "platform/win/EditText.h"
 
@@ -65,12 +66,7 @@ HWND EditFixture::MakeEdit(DWORD Style, RECT B, const char* Text)
 
 void EditFixture::Pump()
 {
-    MSG m;
-    // Bounded, so that a window that keeps asking to be painted fails a test instead of hanging it.
-    for (int i = 0; i < 100000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void EditFixture::Key(WORD Vk, const std::vector<WORD>& Modifiers)

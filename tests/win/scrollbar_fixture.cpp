@@ -1,4 +1,5 @@
 #include "scrollbar_fixture.h"
+#include "tests/support/MessagePump.h"
 
 namespace {
 constexpr const char* OwnerClass = "ZQScrollBarTestOwner";
@@ -86,11 +87,7 @@ SCROLLINFO ScrollBarFixture::Info(HWND Wnd, int Bar)
 
 void ScrollBarFixture::Pump()
 {
-    MSG m;
-    for (int guard = 0; guard < 10000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++guard) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void ScrollBarFixture::Press(int X, int Y)

@@ -1,4 +1,5 @@
 // The window system's core rules, on raw windows: focus, activation, capture, clipping, painting.
+#include "tests/support/MessagePump.h"
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -78,14 +79,7 @@ protected:
         return h;
     }
 
-    static void Pump()
-    {
-        MSG m;
-        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
+    static void Pump() { ZQPumpWindowMessages(); }
 
     static int Count(HWND Wnd, UINT Msg)
     {
