@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
@@ -204,6 +205,7 @@ TControl::~TControl()
     Destroying();
     if (GCaptureControl == this)
         SetCaptureControl(nullptr);
+    ZQDockControlDestroyed(this);
     if (FParent)
         FParent->RemoveControl(this);
     delete FConstraints;
@@ -962,8 +964,14 @@ void TControl::WndProc(TMessage& Message)
         if (Message.Msg == WM_MOUSEMOVE)
             if (Application)
                 Application->HintMouseMessage(this, Message);
-        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK)
+        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) {
+            // An automatic drag takes the press instead of the control.
+            if (FDragMode == dmAutomatic && !IsDesigning()) {
+                BeginAutoDrag();
+                return;
+            }
             FControlState << csLButtonDown;
+        }
         if (Message.Msg == WM_LBUTTONUP)
             FControlState >> csLButtonDown;
     }
@@ -1012,12 +1020,6 @@ void TControl::DefaultHandler(TMessage& Message)
     // A windowless control has no window procedure; the messages that need an answer get the
     // platform's default.
     (void)Message;
-}
-
-void TControl::BeginDrag(bool, int) {}
-void TControl::EndDrag(bool)
-{
-    FDragging = false;
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

@@ -21,6 +21,14 @@ bool ZQSaveScreenPng(const char* Path);
 // Counts changes of anything on screen; the presenter redraws when it moves.
 uint64_t ZQScreenGeneration();
 
+// ---- Drag frame ------------------------------------------------------------------------------
+// A frame Width pixels thick along the inside of Rect (screen coordinates), shown over every
+// window by inverting what is below it, as a drag shows where its object would go. One frame at a
+// time: a new one replaces the old; nullptr removes it.
+void ZQSetDragFrame(const RECT* Rect, int Width);
+// The frame shown now; false when there is none.
+bool ZQGetDragFrame(RECT* Rect, int* Width);
+
 // ---- Input -----------------------------------------------------------------------------------
 enum TZQMouseButton { zmbLeft, zmbRight, zmbMiddle };
 void ZQInputMouseMove(int X, int Y);
