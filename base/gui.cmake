@@ -1,1 +1,2 @@
-list(APPEND ZQ_SOURCES ZQCtlUtils.cpp ZQFrameProperties.cpp ZQCtlBase.cpp ZQButtons.cpp)
+list(APPEND ZQ_SOURCES ZQCtlUtils.cpp ZQFrameProperties.cpp ZQCtlBase.cpp ZQButtons.cpp
+     ZQCompareByLeft.cpp ZQDropArrow.cpp)

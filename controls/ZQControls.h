@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/ZQBinaryEdit.h"
+#include "controls/ZQChevron.h"
 #include "controls/ZQCheckBox.h"
 #include "controls/ZQComboBox.h"
 #include "controls/ZQComboBoxDropDnBtn.h"
@@ -9,7 +10,10 @@
 #include "controls/ZQControlsUnit.h"
 #include "controls/ZQCustomComboBox.h"
 #include "controls/ZQCustomIntEdit.h"
+#include "controls/ZQCtrlBar.h"
+#include "controls/ZQCtrlBarItems.h"
 #include "controls/ZQCustomMemo.h"
+#include "controls/ZQDockSite.h"
 #include "controls/ZQEdit.h"
 #include "controls/ZQFramedCustomEdit.h"
 #include "controls/ZQHistoryEdit.h"
@@ -20,6 +24,7 @@
 #include "controls/ZQPopupListSizeGrip.h"
 #include "controls/ZQPopupListWindow.h"
 #include "controls/ZQRadioButton.h"
+#include "controls/ZQScreenDirection.h"
 #include "controls/ZQScrollArrowStates.h"
 #include "controls/ZQScrollBar.h"
 #include "controls/ZQSpinBtn.h"
