@@ -146,7 +146,8 @@ TSize TZQControlFrameProperties::GetFrameExtent() const
         TRect cr = w->GetClientRect();
         return TSize{w->GetWidth() - cr.Width(), w->GetHeight() - cr.Height()};
     }
-    TBevelSettings bevel{GetFrameKind(), GetInnerFrame(), GetOuterFrame(), GetFramedEdges(), 1, GetFrameLook3D()};
+    TBevelSettings bevel{GetFrameKind(),  GetInnerFrame(), GetOuterFrame(), GetFramedEdges(), 1,
+                         GetFrameLook3D()};
     if (auto* c = dynamic_cast<TWinControl*>(FControl))
         bevel.Width = c->GetBevelWidth();
     RECT t = BevelThickness(bevel);

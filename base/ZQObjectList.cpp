@@ -180,6 +180,7 @@ void TZQObjectList::Sort()
         return;
     // Sorted on a copy: a compare function that throws leaves the list as it was.
     std::vector<TObject*> items = FItems;
-    std::stable_sort(items.begin(), items.end(), [this](TObject* a, TObject* b) { return Compare(a, b) < 0; });
+    std::stable_sort(items.begin(), items.end(),
+                     [this](TObject* a, TObject* b) { return Compare(a, b) < 0; });
     FItems.swap(items);
 }

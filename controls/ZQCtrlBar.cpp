@@ -126,7 +126,8 @@ TControl* TZQControlLinkList::GetControl(int32_t Index) const
 TZQCustomCtrlBar::TZQCustomCtrlBar(TComponent* AOwner)
     : TZQCtrlBarBase(AOwner, TZQNoFrameProperties::StaticClass())
 {
-    SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
+    SetControlStyle(
+        TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetHeight(24);
     SetAlign(alTop);
     SetAutoSize(true);

@@ -13,7 +13,10 @@ namespace {
 template <typename T> void PublishSeparator(TClassBuilder<T>& B)
 {
     B.Str("Hint", &T::GetHint, &T::SetHint);
-    B.Integer("Color", &T::GetColor, &T::SetColor).Default(clWindow).Idents(&ColorIdents).Stored(&T::IsColorStored);
+    B.Integer("Color", &T::GetColor, &T::SetColor)
+        .Default(clWindow)
+        .Idents(&ColorIdents)
+        .Stored(&T::IsColorStored);
     B.Integer("Height", &T::GetHeight, &T::SetHeight);
     B.Integer("Width", &T::GetWidth, &T::SetWidth);
     B.Event("OnClick", &T::OnClick);

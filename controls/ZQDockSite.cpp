@@ -149,9 +149,11 @@ void TZQDockDragObj::Finished(TObject* Target, int X, int Y, bool Accepted)
 
 // ---- Site ------------------------------------------------------------------------------------
 
-TZQDockSite::TZQDockSite(TComponent* AOwner) : TZQFramedWinControl(AOwner, TZQNoFrameProperties::StaticClass())
+TZQDockSite::TZQDockSite(TComponent* AOwner)
+    : TZQFramedWinControl(AOwner, TZQNoFrameProperties::StaticClass())
 {
-    SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
+    SetControlStyle(
+        TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csOpaque, csDoubleClicks});
     SetWidth(100);
     SetHeight(26);
     SetDockSite(true);

@@ -366,12 +366,25 @@ void TControl::SetAlign(TAlign Value)
         return;
     TAlign old = FAlign;
     FAlign = Value;
-    FAnchors = Value == alNone || Value == alCustom ? FAnchors
+    // Each alignment comes with its anchors, so a form file that names only the alignment reads
+    // back the anchors that went with it.
+    FAnchors = Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
                : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
                : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
                : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
                : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
                                                     : TAnchors{akLeft, akTop, akRight, akBottom};
+    if (!IsLoading()) {
+        // Turning from a horizontal edge to a vertical one (or back) turns the control; any other
+        // change lets it size itself for its new place.
+        bool wasHorizontal = old == alTop || old == alBottom, wasVertical = old == alLeft || old == alRight;
+        bool isHorizontal = Value == alTop || Value == alBottom,
+             isVertical = Value == alLeft || Value == alRight;
+        if ((wasHorizontal && isVertical) || (wasVertical && isHorizontal))
+            SetBounds(FLeft, FTop, FHeight, FWidth);
+        else
+            AdjustSize();
+    }
     if (old == alNone || FAlign != alNone)
         RequestAlign();
 }
