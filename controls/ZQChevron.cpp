@@ -198,6 +198,7 @@ void TChevronCtrlsPopup::Dispatch(TMessage& Message)
     case CM_CANCELMODE: CMCancelMode(Message); break;
     case WM_CANCELMODE: WMCancelMode(Message); break;
     case WM_MOUSEACTIVATE: WMMouseActivate(Message); break;
+    case WM_KILLFOCUS: WMKillFocus(TWMKillFocus{Message}); break;
     case UM_HIDEPOPUPWINDOW: UMHidePopupWindow(Message); break;
     case CM_CONTROLCHANGE: CMControlListChange(Message); break;
     case CM_RELEASE: FReleasePending = true; break;
@@ -223,6 +224,16 @@ void TChevronCtrlsPopup::WMMouseActivate(TMessage& Message)
 {
     TCustomControl::Dispatch(Message);
     Message.Result = MA_NOACTIVATE;
+}
+
+// Setting the focus on a control inside the popup activates the popup's window first: the bar
+// loses the focus to the popup (which it lets pass) and the popup then loses it on. Focus that
+// goes on anywhere but back to the bar closes the popup as the bar would have.
+void TChevronCtrlsPopup::WMKillFocus(TWMKillFocus Message)
+{
+    TCustomControl::Dispatch(Message);
+    if (FBar && FBar->HandleAllocated() && Message.FocusedWnd() != FBar->GetHandleNoCreate())
+        FBar->AsyncHidePopupWindow();
 }
 
 void TChevronCtrlsPopup::UMHidePopupWindow(TMessage&)

@@ -65,6 +65,7 @@ protected:
     void CMCancelMode(TMessage& Message);
     void WMCancelMode(TMessage& Message);
     void WMMouseActivate(TMessage& Message);
+    void WMKillFocus(TWMKillFocus Message);
     void UMHidePopupWindow(TMessage& Message);
     void CMControlListChange(TMessage& Message);
 

@@ -270,8 +270,10 @@ void TZQCustomCtrlBar::ArrangeControls(const bool ResortLinks)
         if (!designing)
             c->SetVisible(AlongPos(c) + AlongExtent(c) <= farEnd - cs);
     }
+    // While the popup is open its children are no longer the bar's, but the button that holds
+    // them stays.
     if (FChevronBtn && !designing)
-        FChevronBtn->SetVisible(cs > 0);
+        FChevronBtn->SetVisible(cs > 0 || FChevronBtn->PopupWndVisible());
 }
 
 bool TZQCustomCtrlBar::CanAutoSize(int& NewWidth, int& NewHeight)
@@ -431,6 +433,9 @@ void TZQCustomCtrlBar::WMCancelMode(TMessage& Message)
 void TZQCustomCtrlBar::CMCancelMode(TMessage& Message)
 {
     TZQCtrlBarBase::Dispatch(Message);
+    // A press on the chevron button itself places the open popup again rather than closing it.
+    if (FChevronBtn && reinterpret_cast<TControl*>(Message.LParam) == FChevronBtn)
+        return;
     AsyncHidePopupWindow();
 }
 

@@ -315,13 +315,19 @@ TRect TControl::GetClientRect() const
     return Rect(0, 0, FWidth, FHeight);
 }
 
+// A window smaller than its frame cannot tell how thick the frame is: once it is large enough it
+// can, and a second step corrects the first.
 void TControl::SetClientWidth(int Value)
 {
     SetWidth(FWidth - GetClientWidth() + Value);
+    if (GetClientWidth() != Value)
+        SetWidth(FWidth - GetClientWidth() + Value);
 }
 void TControl::SetClientHeight(int Value)
 {
     SetHeight(FHeight - GetClientHeight() + Value);
+    if (GetClientHeight() != Value)
+        SetHeight(FHeight - GetClientHeight() + Value);
 }
 
 TPoint TControl::GetClientOrigin() const
