@@ -128,11 +128,14 @@ void TZQDockDragObj::RestoreControl()
     TControl* c = GetControl();
     if (!c)
         return;
+    // Placed before it is aligned again, so that it goes back between the same neighbours.
+    c->SetAlign(alNone);
+    c->SetBoundsRect(FSavedBounds);
     if (c->GetHostDockSite() != FSavedHostDockSite)
         c->Dock(FSavedHostDockSite, FSavedBounds);
     c->SetParent(FSavedParent);
-    c->SetAlign(FSavedAlign);
     c->SetBoundsRect(FSavedBounds);
+    c->SetAlign(FSavedAlign);
 }
 
 void TZQDockDragObj::Finished(TObject* Target, int X, int Y, bool Accepted)

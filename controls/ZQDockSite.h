@@ -10,7 +10,8 @@ class TZQDockCtlFloatWnd : public TCustomControl
 {
     ZQ_CLASS(TZQDockCtlFloatWnd)
 public:
-    explicit TZQDockCtlFloatWnd(TComponent* AOwner) : TCustomControl(AOwner) {}
+    // Hidden until the drag shows it without activating it.
+    explicit TZQDockCtlFloatWnd(TComponent* AOwner) : TCustomControl(AOwner) { SetVisible(false); }
 
 protected:
     void CreateParams(TCreateParams& Params) override;
