@@ -1,5 +1,7 @@
 #include "apps/gallery/DockPage.h"
 
+#include "apps/gallery/GalleryPageRegistry.h"
+
 #include "base/ZQButtons.h"
 #include "controls/ZQControls.h"
 #include "platform/vcl/StdCtrls.h"
@@ -18,6 +20,9 @@ public:
 ZQ_IMPLEMENT_CLASS(TGalleryToolButton, TZQCustomGraphicBtn, [](TClassBuilder<TGalleryToolButton>& B) {
     B.Str("Hint", &TGalleryToolButton::GetHint, &TGalleryToolButton::SetHint);
 })
+
+static const TGalleryPageRegistration Registration{60, "Control bars and docking",
+                                                   MakeGalleryPage<TDockPage>};
 
 TDockPage::TDockPage()
 {

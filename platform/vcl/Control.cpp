@@ -194,9 +194,9 @@ TShiftState GetShiftState()
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     WindowProc = [this](TMessage& M) { WndProc(M); };
-    FFont = new TFont;
+    FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
-    FConstraints = new TSizeConstraints(this);
+    FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
@@ -208,8 +208,6 @@ TControl::~TControl()
     ZQDockControlDestroyed(this);
     if (FParent)
         FParent->RemoveControl(this);
-    delete FConstraints;
-    delete FFont;
 }
 
 TComponent* TControl::GetParentComponent() const
