@@ -444,16 +444,19 @@ void TZQCustomCtrlBar::CMControlListChange(TMessage& Message)
     TZQCtrlBarBase::Dispatch(Message);
     auto* c = reinterpret_cast<TControl*>(Message.WParam);
     bool inserting = Message.LParam != 0;
-    if (!c || c == FChevronBtn || IsDestroying())
+    if (!c || c == FChevronBtn)
         return;
     int32_t index = 0;
-    if (inserting) {
-        if (!FLinks.FindControl(c, index))
-            FLinks.Add(new TZQCtlBarControlLink(this, c));
-    } else if (FLinks.FindControl(c, index)) {
-        FLinks.Delete(index);
+    // A child that leaves always takes its link along, also while the bar's owner is tearing
+    // everything down: the child may go before the bar does.
+    if (!inserting) {
+        if (FLinks.FindControl(c, index))
+            FLinks.Delete(index);
+    } else if (!IsDestroying() && !FLinks.FindControl(c, index)) {
+        FLinks.Add(new TZQCtlBarControlLink(this, c));
     }
-    AsyncArrangeControls();
+    if (!IsDestroying())
+        AsyncArrangeControls();
 }
 
 void TZQCustomCtrlBar::UMArrangeControls(TMessage&)

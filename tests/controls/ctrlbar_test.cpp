@@ -214,3 +214,19 @@ TEST_F(CtrlBar, AChildThatFreesOrLeavesFromItsOwnHandlerDoesNotTakeTheBarDown)
 }
 
 } // namespace
+
+namespace {
+TEST_F(CtrlBar, AChildFreedBeforeItsBarByTheirOwnerLeavesNoLinkBehind)
+{
+    // The owner frees what it owns in its own order: here the separator goes while the bar,
+    // already marked as going, still holds a link to it.
+    auto* owner = new TComponent(nullptr);
+    ReadComponentFromText("object Root: TComponent\n  object Bar: TZQControlBar\n" + Item("Sep", 7, 24) +
+                              "  end\nend\n",
+                          owner);
+    auto* bar = dynamic_cast<TZQControlBar*>(owner->FindComponent("Bar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetLinks().GetCount(), 1);
+    delete owner; // the sanitizer build sees a link that outlived its child
+}
+} // namespace
