@@ -134,8 +134,14 @@ TEST_F(DockSite, ABarDraggedOffFloatsAndDocksBackIntoEitherSite)
     EXPECT_EQ(bar->ClientToScreen(TPoint{0, 0}), (TPoint{dock.left, dock.top}));
 
     // Back into the emptied top site, of no height: near it is enough.
-    PressGripAndMove(bar, {ScreenPoint(TopSite, 150, 40), ScreenPoint(TopSite, 150, 4)});
+    PressGripAndMove(bar, {TPoint{720, 600}, TPoint{730, 610}});
+    host = ZQDockDragObject()->GetHostWnd();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(IsWindowVisible(host->GetHandle()));
+    ZQInputMouseMove(ScreenPoint(TopSite, 150, 4).x, ScreenPoint(TopSite, 150, 4).y);
+    Pump();
     EXPECT_EQ(bar->GetParent(), TopSite) << "over the site during the drag";
+    EXPECT_FALSE(IsWindowVisible(host->GetHandle())) << "the host window hides";
     Release();
     EXPECT_EQ(bar->GetHostDockSite(), TopSite);
     EXPECT_EQ(bar->GetAlign(), alTop);
