@@ -83,7 +83,7 @@ TEST_F(DockSite, AnEmptySiteKeepsTenPixelsInTheDesigner)
     TopSite->PaintTo(bmp.GetCanvas()->GetHandle(), 0, 0);
     bool hatched = false;
     for (int x = 1; x < 20 && !hatched; ++x)
-        hatched = GetPixel(bmp.GetCanvas()->GetHandle(), x, 5) == ColorToRGB(clBtnShadow);
+        hatched = GetPixel(bmp.GetCanvas()->GetHandle(), x, 5) == COLORREF(ColorToRGB(clBtnShadow));
     EXPECT_TRUE(hatched);
 }
 
