@@ -14,6 +14,14 @@ public:
     using TCustomControl::TCustomControl;
 };
 
+class TToolDockForm : public TCustomDockForm
+{
+    ZQ_CLASS(TToolDockForm)
+public:
+    using TCustomDockForm::TCustomDockForm;
+};
+ZQ_IMPLEMENT_CLASS(TToolDockForm, TCustomDockForm, ZQ_NO_PROPERTIES)
+
 class DragDock : public TZQFixture
 {
 protected:
@@ -144,13 +152,26 @@ TEST_F(DragDock, ASiteThatRefusesOrAHostThatHoldsOnKeepsTheClientWhereItWas)
         const char* Name;
         bool RefuseOver;
         bool RefuseUndock;
+        bool CannotDock;
     };
-    for (TCase c : {TCase{"site refuses", true, false}, TCase{"host holds on", false, true}}) {
+    for (TCase c : {TCase{"site refuses", true, false, false}, TCase{"host holds on", false, true, false},
+                    TCase{"site cannot dock it", false, false, true}}) {
         SCOPED_TRACE(c.Name);
         EndTargets.clear();
         Bottom->OnDockOver = [&](TObject*, TDragDockObject*, int, int, TDragState, bool& Accept) {
             Accept = !c.RefuseOver;
         };
+        // A site that cannot take the client is no site for it: over it the client would float,
+        // so the drop there floats it; only the first two cases keep it docked at the top.
+        Bottom->OnGetSiteInfo = [&](TObject*, TControl*, TRect&, TPoint, bool& CanDock) {
+            CanDock = !c.CannotDock;
+        };
+        if (c.CannotDock) {
+            DragClientTo(ScreenPoint(Bottom, 100, 15));
+            EXPECT_TRUE(Client->GetFloating());
+            EXPECT_EQ(Bottom->GetDockClientCount(), 0);
+            continue;
+        }
         Top->OnUnDock = [&](TObject*, TControl*, TWinControl*, bool& Allow) { Allow = !c.RefuseUndock; };
         DragClientTo(ScreenPoint(Bottom, 100, 15));
         EXPECT_EQ(Client->GetHostDockSite(), Top);
@@ -159,6 +180,25 @@ TEST_F(DragDock, ASiteThatRefusesOrAHostThatHoldsOnKeepsTheClientWhereItWas)
         EXPECT_EQ(EndTargets, (std::vector<TObject*>{nullptr}));
         EXPECT_EQ(DockForms(), 0);
     }
+}
+
+TEST_F(DragDock, CtrlKeepsTheClientFromDockingAndAFloatingClassOfItsOwnIsUsed)
+{
+    Client->SetFloatingDockSiteClass(TToolDockForm::StaticClass());
+    TPoint target = ScreenPoint(Bottom, 100, 15);
+    ZQInputKey(VK_CONTROL, true);
+    Pump();
+    DragClientTo(target);
+    ZQInputKey(VK_CONTROL, false);
+    Pump();
+    EXPECT_TRUE(Client->GetFloating()) << "over a site, but with Ctrl held";
+    EXPECT_NE(dynamic_cast<TToolDockForm*>(Client->GetParent()), nullptr);
+
+    // Docked by code into a site, then floated by code again.
+    EXPECT_TRUE(Client->ManualDock(Bottom));
+    EXPECT_EQ(Client->GetHostDockSite(), Bottom);
+    EXPECT_TRUE(Client->ManualDock(nullptr));
+    EXPECT_TRUE(Client->GetFloating());
 }
 
 TEST_F(DragDock, AnEmptySiteOfNoHeightTakesAControlNearIt)
