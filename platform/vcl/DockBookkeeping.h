@@ -2,6 +2,8 @@
 // keep up to date. Not for controls.
 #pragma once
 
+#include <functional>
+
 class TControl;
 class TWinControl;
 
@@ -13,6 +15,8 @@ void ZQDockSiteDestroyed(TWinControl* Site);
 void ZQAdoptDockedChildren(TWinControl* Site);
 // A control or site is going: a drag that holds it forgets it (a dragged control ends the drag).
 void ZQDragForgetControl(TControl* Control);
+// Runs Action once the running drag has finished (at once when none runs).
+void ZQAfterDrag(std::function<void()> Action);
 // Places the dock rectangle of a drag at the pointer, keeping the control's undocked size and the
 // point where the pointer took hold of it.
 class TDragDockObject;

@@ -5,6 +5,8 @@
 // the capture, and moves the drag object.
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
@@ -50,6 +52,11 @@ private:
     // site under the pointer, whether or not it takes the control.
     static inline TControl* FUnder = nullptr;
     static inline bool FAccepted = false;
+    static inline std::vector<std::function<void()>> FAfterDrag;
+
+public:
+    static void AfterDrag(std::function<void()> Action);
+    static void RunAfterDrag();
 };
 
 // ---- Start -----------------------------------------------------------------------------------
@@ -241,6 +248,7 @@ void TDragLoop::Done(bool DropIt)
                 delete Object;
             if (IsWindow(Capture))
                 DestroyWindow(Capture);
+            TDragLoop::RunAfterDrag();
         }
     } cleanup{object, freeObject, capture};
     Drop(object, control, accepted);
@@ -282,6 +290,27 @@ void TDragLoop::Forget(TControl* Control)
         FControl = nullptr;
         Done(false);
     }
+}
+
+void TDragLoop::AfterDrag(std::function<void()> Action)
+{
+    if (FObject)
+        FAfterDrag.push_back(std::move(Action));
+    else
+        Action();
+}
+
+void TDragLoop::RunAfterDrag()
+{
+    std::vector<std::function<void()>> actions;
+    actions.swap(FAfterDrag);
+    for (auto& a : actions)
+        a();
+}
+
+void ZQAfterDrag(std::function<void()> Action)
+{
+    TDragLoop::AfterDrag(std::move(Action));
 }
 
 // ---- The capture window ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Dock sites size themselves to their bars; a bar dragged with the mouse moves itself: into the
 // site under the pointer, or riding in a borderless host window over the desktop, floating after
 // the drop. A cancelled or refused drag leaves the bar where it was.
+#include "base/ZQFreeNotifyGuard.h"
 #include "ctrlbar_fixture.h"
 
 namespace {
@@ -191,6 +192,36 @@ TEST_F(DockSite, EscAndARefusedDropPutTheBarBack)
         EXPECT_EQ(Count<TCustomDockForm>(), 0);
         EXPECT_EQ(GetCapture(), nullptr);
     }
+}
+
+TEST_F(DockSite, ACancelledDragOfAFloatingBarLeavesItInItsWindow)
+{
+    LoadSites(Bar("Bar1", 20));
+    auto* bar = Find<TZQControlBar>(Form, "Bar1");
+    PressGripAndMove(bar, {TPoint{700, 650}});
+    Release();
+    auto* floating = dynamic_cast<TCustomDockForm*>(bar->GetParent());
+    ASSERT_NE(floating, nullptr);
+    TZQFreeNotifyGuard alive(floating);
+    TRect bounds = bar->GetBoundsRect();
+
+    // Off its window and over the desktop for a while (the empty window would go now), then Esc.
+    PressGripAndMove(bar, {TPoint{600, 500}, TPoint{610, 510}});
+    ASSERT_EQ(bar->GetParent(), ZQDockDragObject()->GetHostWnd());
+    Press(VK_ESCAPE);
+    Release();
+    ASSERT_TRUE(alive.Alive());
+    EXPECT_EQ(bar->GetParent(), floating);
+    EXPECT_EQ(bar->GetBoundsRect(), bounds);
+    EXPECT_TRUE(floating->GetVisible());
+    EXPECT_TRUE(bar->GetFloating());
+
+    // Dragged home, the window goes once the drag is over.
+    PressGripAndMove(bar, {ScreenPoint(TopSite, 100, 4)});
+    Release();
+    EXPECT_EQ(bar->GetHostDockSite(), TopSite);
+    Pump();
+    EXPECT_FALSE(alive.Alive());
 }
 
 TEST_F(DockSite, StartingADockDragClosesTheChevronPopup)
