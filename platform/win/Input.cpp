@@ -123,6 +123,28 @@ bool FeedSysTrack(UINT Msg)
 }
 } // namespace
 
+void ZQBeginSysTrack(std::function<bool(UINT Msg, POINT ScreenPt)> Track)
+{
+    auto& m = WM();
+    // The press that starts a loop is handled after the input functions ran, so a quick tap has
+    // queued its release already, and that release would never reach the loop. The loop takes it
+    // from the queue and ends at once, as it would have had it been running.
+    auto released = std::find_if(m.Queue.begin(), m.Queue.end(), [](const MSG& Msg) {
+        return Msg.message == WM_LBUTTONUP || Msg.message == WM_NCLBUTTONUP;
+    });
+    if (released != m.Queue.end()) {
+        POINT at = released->pt;
+        m.Queue.erase(released);
+        Track(WM_LBUTTONUP, at);
+        return;
+    }
+    if (!IsDown(VK_LBUTTON)) {
+        Track(WM_LBUTTONUP, m.CursorPos);
+        return;
+    }
+    m.SysTrack = std::move(Track);
+}
+
 void ZQInputMouseMove(int X, int Y)
 {
     auto& m = WM();

@@ -110,7 +110,7 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
 {
     HWND h = W->Handle;
     RECT startRect = W->Rect;
-    WM().SysTrack = [h, Hit, Start, startRect](UINT Msg, POINT Pt) {
+    ZQBeginSysTrack([h, Hit, Start, startRect](UINT Msg, POINT Pt) {
         TWindow* w = ZQWindowOf(h);
         if (!w)
             return false;
@@ -152,7 +152,7 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
         SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
-    };
+    });
 }
 } // namespace
 

@@ -143,6 +143,10 @@ HWND ZQHitTestWindow(POINT ScreenPt, LRESULT* HitCode);
 void ZQPostMouseMessage(HWND Target, UINT Msg, POINT ScreenPt, LRESULT HitCode);
 WPARAM ZQMouseKeyFlags();
 
+// Starts a system tracking loop of the left button (WM().SysTrack). When the button was released
+// before the loop began, the loop is given that release at once and never runs.
+void ZQBeginSysTrack(std::function<bool(UINT Msg, POINT ScreenPt)> Track);
+
 // Focus, activation.
 void ZQActivate(HWND TopLevel, WPARAM How);
 void ZQWindowDestroyed(TWindow* W);
