@@ -11,6 +11,8 @@ struct TClipboardState
 {
     std::string Text;
     bool HasText = false;
+    std::string Primary;
+    bool HasPrimary = false;
     TZQClipboardHooks Hooks;
 };
 
@@ -73,6 +75,24 @@ bool ZQGetClipboardText(std::string& Text)
     return c.HasText;
 }
 
+void ZQSetPrimarySelection(const std::string& Text)
+{
+    auto& c = Clip();
+    if (c.Hooks.SetPrimaryText)
+        c.Hooks.SetPrimaryText(Text);
+    c.Primary = Text;
+    c.HasPrimary = true;
+}
+
+bool ZQGetPrimarySelection(std::string& Text)
+{
+    auto& c = Clip();
+    if (c.Hooks.GetPrimaryText)
+        return c.Hooks.GetPrimaryText(Text);
+    Text = c.Primary;
+    return c.HasPrimary;
+}
+
 void ZQSetClipboardHooks(TZQClipboardHooks Hooks)
 {
     Clip().Hooks = std::move(Hooks);
@@ -82,6 +102,8 @@ void ZQResetClipboard()
 {
     Clip().Text.clear();
     Clip().HasText = false;
+    Clip().Primary.clear();
+    Clip().HasPrimary = false;
 }
 
 HDROP ZQMakeDrop(const std::vector<std::string>& Files, POINT ClientPt)

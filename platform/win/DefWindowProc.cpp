@@ -59,6 +59,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             w->NcPaintNeeded = true;
             ZQMarkScreenChanged();
         }
+        ZQNotifyTopLevel(w, ztcText);
         return TRUE;
     case WM_PAINT: {
         PAINTSTRUCT ps;

@@ -319,6 +319,7 @@ void ZQActivate(HWND TopLevel, WPARAM How)
                 owned.push_back(o->Handle);
         for (auto it = owned.rbegin(); it != owned.rend(); ++it)
             SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ZQNotifyTopLevel(t, ztcActivated);
         SendMessage(TopLevel, WM_NCACTIVATE, TRUE, 0);
         SendMessage(TopLevel, WM_ACTIVATE, How, reinterpret_cast<LPARAM>(old));
     } else if (m.Focus && IsWindow(old)) {
@@ -488,6 +489,8 @@ void ZQResetWindowSystem()
     m.LastClickTime = 0;
     m.LastClickWasDouble = false;
     m.ScreenSize = SIZE{1024, 768};
+    ZQScreenSetPixelsPerInch(96);
+    ZQImeReset();
     ZQResetTimers();
     ZQResetClipboard();
     ZQMarkScreenChanged();

@@ -85,7 +85,7 @@ void DrawCaption(TWindow* W, HDC dc)
     }
     FillSolid(dc, Rect(c.left, c.bottom, c.right, c.bottom + 1), GetSysColor(COLOR_BTNFACE));
     LOGFONT lf{};
-    lf.lfHeight = -12;
+    lf.lfHeight = -ZQScaleToScreen(12);
     lf.lfWeight = FW_BOLD;
     std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Tahoma");
     HFONT f = CreateFontIndirect(&lf);
