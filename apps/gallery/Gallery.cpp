@@ -50,9 +50,10 @@ void QuitTimer(HWND, UINT, UINT_PTR Id, DWORD)
 }
 } // namespace
 
-int TGallery::RunInteractive(int QuitAfterMs)
+int TGallery::RunInteractive(const TGalleryOptions& Options)
 {
-    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768)) {
+    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768,
+                          Options.SingleWindow ? zpmSingleWindow : zpmDesktopWindows)) {
         std::fprintf(stderr, "There is no display to open the gallery on.\n"
                              "Render every page to PNG files instead:  zq-gallery --screenshot DIR\n"
                              "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
@@ -61,8 +62,14 @@ int TGallery::RunInteractive(int QuitAfterMs)
     // The first page's form was the first form made: the application's main form.
     TForm* main = FPages.front()->GetForm();
     main->Show();
-    if (QuitAfterMs > 0)
-        SetTimer(nullptr, 0, UINT(QuitAfterMs), QuitTimer);
+    if (Options.ShowPages)
+        for (auto& page : FPages) {
+            page->GetForm()->Show();
+            Application->ProcessMessages();
+            page->PrepareScreenshot();
+        }
+    if (Options.QuitAfterMs > 0)
+        SetTimer(nullptr, 0, UINT(Options.QuitAfterMs), QuitTimer);
     Application->Run();
     ZQPresenterStop();
     return 0;

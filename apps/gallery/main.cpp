@@ -5,14 +5,20 @@
 
 #include "apps/gallery/Gallery.h"
 #include "design/ZQPackage.h"
+#include "platform/sdl/ZQPresenter.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/vcl/Streaming.h"
+#include "platform/win/Screen.h"
 
 namespace {
 void Usage()
 {
-    std::printf("usage: zq-gallery [--screenshot DIR] [--quit-after MS] [FILE]\n"
-                "FILE: the file the binary editor page shows (default: a sample file)\n");
+    std::printf("usage: zq-gallery [--screenshot DIR] [--quit-after MS] [--scale N] [--single-window]\n"
+                "                  [--show-pages] [FILE]\n"
+                "FILE: the file the binary editor page shows (default: a sample file)\n"
+                "--scale N: draw everything N times the size (default: ZQ_SCALE, or the display's)\n"
+                "--single-window: show the whole screen in one window instead of a window per form\n"
+                "--show-pages: show every page at once\n");
 }
 
 bool ParseArgs(int argc, char** argv, TGalleryOptions& Options)
@@ -22,6 +28,16 @@ bool ParseArgs(int argc, char** argv, TGalleryOptions& Options)
             Options.ScreenshotDir = argv[++i];
         else if (!std::strcmp(argv[i], "--quit-after") && i + 1 < argc)
             Options.QuitAfterMs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) {
+            Options.Scale = std::atof(argv[++i]);
+            if (Options.Scale <= 0) {
+                std::fprintf(stderr, "zq-gallery: --scale wants a number above 0\n");
+                return false;
+            }
+        } else if (!std::strcmp(argv[i], "--single-window"))
+            Options.SingleWindow = true;
+        else if (!std::strcmp(argv[i], "--show-pages"))
+            Options.ShowPages = true;
         else if (!std::strcmp(argv[i], "--help")) {
             Usage();
             std::exit(0);
@@ -41,6 +57,16 @@ int main(int argc, char** argv)
     TGalleryOptions options;
     if (!ParseArgs(argc, argv, options))
         return 2;
+    // The resolution is set before the first window and font are made. Screenshots are rendered
+    // headless, so the display is not asked for them.
+    double scale = options.Scale;
+    if (scale <= 0)
+        scale = options.ScreenshotDir.empty() ? ZQPresenterDisplayScale() : ZQScaleFromEnvironment();
+    if (scale > 0) {
+        ZQScreenSetPixelsPerInch(int(96 * scale + 0.5));
+        // A headless screen as big as the forms became (the presenter sizes it to the desktop).
+        ZQScreenSetSize(ZQScaleToScreen(1024), ZQScaleToScreen(768));
+    }
     ZQInitApplication();
     ZQPackageLoad();
     RegisterClasses({TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(),
@@ -48,7 +74,7 @@ int main(int argc, char** argv)
     int rc = 0;
     try {
         TGallery gallery(options);
-        rc = options.ScreenshotDir.empty() ? gallery.RunInteractive(options.QuitAfterMs)
+        rc = options.ScreenshotDir.empty() ? gallery.RunInteractive(options)
                                            : gallery.RenderScreenshots(options.ScreenshotDir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zq-gallery: %s\n", e.what());

@@ -1,1 +1,1 @@
-list(APPEND ZQ_SOURCES ZQPresenter.cpp SdlInput.cpp SdlKeyMap.cpp)
+list(APPEND ZQ_SOURCES ZQPresenter.cpp SdlDesktop.cpp SdlInput.cpp SdlKeyMap.cpp)

@@ -2,20 +2,22 @@
 // vertically, one pixel in from the left edge (from the right edge with BS_LEFTTEXT), the caption on
 // one line beside it, and the focus rectangle one pixel around the caption. The caption starts 19
 // pixels from the left, so a button as wide as its caption plus 22 pixels shows all of it with its
-// focus rectangle.
+// focus rectangle. These are the lengths at 96 dpi; the glyph and its gap grow with the screen's
+// resolution, the one-pixel lines stay one pixel.
 #include <algorithm>
 
 #include "platform/win/ButtonState.h"
+#include "platform/win/Screen.h"
 
 namespace {
-constexpr int GlyphSize = 13;
 constexpr int EdgeGap = 1;  // between the client edge and the glyph or the caption's focus frame
-constexpr int TextGap = 4;  // between the glyph and the caption's focus frame
 constexpr int FocusGap = 1; // between the caption and its focus frame
 } // namespace
 
 void CheckButtonPaint(const TButtonPaint& P, UINT GlyphState)
 {
+    const int GlyphSize = ZQScaleToScreen(13);
+    const int TextGap = ZQScaleToScreen(4); // between the glyph and the caption's focus frame
     const RECT& c = P.Client;
     bool leftText = (P.Style & BS_LEFTTEXT) != 0;
     int glyphLeft = leftText ? c.right - EdgeGap - GlyphSize : c.left + EdgeGap;
