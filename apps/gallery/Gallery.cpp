@@ -62,12 +62,15 @@ int TGallery::RunInteractive(const TGalleryOptions& Options)
     // The first page's form was the first form made: the application's main form.
     TForm* main = FPages.front()->GetForm();
     main->Show();
-    if (Options.ShowPages)
+    if (Options.ShowPages) {
         for (auto& page : FPages) {
             page->GetForm()->Show();
             Application->ProcessMessages();
             page->PrepareScreenshot();
         }
+        // Shown already; showing it again would activate it over the last page.
+        Application->SetShowMainForm(false);
+    }
     if (Options.QuitAfterMs > 0)
         SetTimer(nullptr, 0, UINT(Options.QuitAfterMs), QuitTimer);
     Application->Run();

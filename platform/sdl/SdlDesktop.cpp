@@ -9,6 +9,9 @@
 #include "platform/win/Window.h"
 
 namespace {
+// How long after showing or raising a window its focus counts as the answer to that.
+constexpr Uint32 FocusEchoMs = 500;
+
 // The desktop's answer for a point of a window, from the window's own WM_NCHITTEST: the caption
 // moves the window and the frame sizes it, both done by the window manager.
 SDL_HitTestResult SDLCALL HitTest(SDL_Window*, const SDL_Point* Pt, void* Data)
@@ -154,10 +157,13 @@ void TSdlDesktop::Destroy(TShown& S)
 
 void TSdlDesktop::Show(TShown& S)
 {
-    // The desktop may place it elsewhere than asked; that arrives as a move event.
+    // The desktop may place it elsewhere than asked; that arrives as a move event. It may also
+    // give it the focus (without a window manager SDL does so itself), which is no activation by
+    // the user: the window system chose the active window already.
     SDL_ShowWindow(S.Window);
     S.Visible = true;
     S.MustPresent = true;
+    S.FocusEchoUntil = SDL_GetTicks() + FocusEchoMs;
 }
 
 void TSdlDesktop::Mirror(HWND Wnd, TShown& S)
@@ -222,8 +228,10 @@ void TSdlDesktop::RaiseActive()
     if (!activated || activated == byDesktop || activated != GetActiveWindow())
         return;
     auto it = FShown.find(activated);
-    if (it != FShown.end() && it->second.Visible && it->second.Kind == zdkWindow)
+    if (it != FShown.end() && it->second.Visible && it->second.Kind == zdkWindow) {
         SDL_RaiseWindow(it->second.Window);
+        it->second.FocusEchoUntil = SDL_GetTicks() + FocusEchoMs;
+    }
 }
 
 void TSdlDesktop::Present()
@@ -310,30 +318,36 @@ bool TSdlDesktop::WindowEvent(const SDL_WindowEvent& E)
         s.MustPresent = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED: s.MustPresent = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        FHadFocus = true;
-        // Popups never take activation; a window behind a modal form hands it to the active one.
-        if (s.Kind != zdkWindow)
-            break;
-        if (IsWindowEnabled(wnd)) {
-            FFocusedByDesktop = wnd;
-            SetActiveWindow(wnd);
-        } else {
-            FActivated = GetActiveWindow();
-            FDirty = true;
-        }
-        break;
     }
     return true;
 }
 
-bool TSdlDesktop::CheckFocus()
+bool TSdlDesktop::SettleFocus()
 {
-    if (!FHadFocus || SDL_GetKeyboardFocus())
+    // Only where the focus ends after a batch counts: without a window manager SDL focuses every
+    // window it maps, one after the other.
+    SDL_Window* focused = SDL_GetKeyboardFocus();
+    HWND wnd = focused ? HandleOf(SDL_GetWindowID(focused)) : nullptr;
+    if (wnd == FDesktopFocus)
         return false;
-    // Another program has the keyboard: the active window is deactivated, which closes the
-    // popups that belong to it.
-    FHadFocus = false;
-    SetActiveWindow(nullptr);
-    return true;
+    FDesktopFocus = wnd;
+    if (!wnd) {
+        // Another program has the keyboard: the active window is deactivated, which closes the
+        // popups that belong to it.
+        SetActiveWindow(nullptr);
+        return true;
+    }
+    TShown& s = FShown[wnd];
+    // Popups never take activation, and a focus that answers our own show or raise is none.
+    if (s.Kind != zdkWindow || !SDL_TICKS_PASSED(SDL_GetTicks(), s.FocusEchoUntil))
+        return false;
+    if (IsWindowEnabled(wnd)) {
+        FFocusedByDesktop = wnd;
+        SetActiveWindow(wnd);
+    } else {
+        // Behind a modal form: the active window comes to the front instead.
+        FActivated = GetActiveWindow();
+        FDirty = true;
+    }
+    return false;
 }

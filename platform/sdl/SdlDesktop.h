@@ -38,9 +38,10 @@ public:
     void Present();
     // A desktop window's event; false when it is none of ours.
     bool WindowEvent(const SDL_WindowEvent& Event);
-    // After a batch of events: when no window of ours has the keyboard any more, the application
-    // lost the desktop's focus; answers true then.
-    bool CheckFocus();
+    // After a batch of events, follows where the desktop's keyboard focus went: a form the user
+    // focused is activated; when no window of ours has the keyboard any more, the application lost
+    // the focus, and the answer is true.
+    bool SettleFocus();
     // The screen position of a desktop window's top-left pixel ({0, 0} for a foreign id).
     POINT Origin(Uint32 WindowId) const;
     // The desktop window showing a top-level window, or nullptr; and the other way round.
@@ -55,6 +56,7 @@ private:
         RECT Bounds{}; // where the desktop has the window, screen coordinates
         bool Visible = false;
         bool MustPresent = true;
+        Uint32 FocusEchoUntil = 0; // a focus arriving before this answers our own show or raise
         std::string Title;
     };
     TShown* Create(HWND Wnd);
@@ -67,6 +69,6 @@ private:
     bool FDirty = true;
     HWND FActivated = nullptr;        // activated in the window system since the last sync
     HWND FFocusedByDesktop = nullptr; // activated because the desktop gave it the focus
-    bool FHadFocus = false;
+    HWND FDesktopFocus = nullptr;     // the window that had the desktop's keyboard focus
     uint64_t FPresentedGeneration = 0;
 };

@@ -368,7 +368,7 @@ void ZQPresenterPump(int TimeoutMs)
             if (!Current)
                 return; // a handler stopped the presenter
         } while (SDL_PollEvent(&e));
-        if (Current->Desktop && Current->Desktop->CheckFocus())
+        if (Current->Desktop && Current->Desktop->SettleFocus())
             Current->Input.ReleaseKeys();
     }
     ShowCursor(*Current);
