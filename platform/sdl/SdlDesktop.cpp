@@ -330,7 +330,18 @@ bool TSdlDesktop::SettleFocus()
     HWND wnd = focused ? HandleOf(SDL_GetWindowID(focused)) : nullptr;
     if (wnd == FDesktopFocus)
         return false;
-    FDesktopFocus = wnd;
+    HWND before = std::exchange(FDesktopFocus, wnd);
+    auto previous = FShown.find(before);
+    if (!wnd && previous != FShown.end() && previous->second.Kind != zdkWindow && !IsWindowVisible(before)) {
+        // A popup that had the keyboard closed, and the desktop gave the focus to nobody: it goes
+        // back to the active window.
+        auto active = FShown.find(GetActiveWindow());
+        if (active != FShown.end() && active->second.Visible) {
+            SDL_SetWindowInputFocus(active->second.Window);
+            active->second.FocusEchoUntil = SDL_GetTicks() + FocusEchoMs;
+            return false;
+        }
+    }
     if (!wnd) {
         // Another program has the keyboard: the active window is deactivated, which closes the
         // popups that belong to it.
