@@ -100,6 +100,11 @@ TSdlDesktop::~TSdlDesktop()
         Destroy(shown);
 }
 
+void TSdlDesktop::DisplaysChanged()
+{
+    SetScreenToDesktop();
+}
+
 void TSdlDesktop::TopLevelChanged(HWND Wnd, TZQTopLevelChange Change)
 {
     FDirty = true;

@@ -42,6 +42,8 @@ public:
     // focused is activated; when no window of ours has the keyboard any more, the application lost
     // the focus, and the answer is true.
     bool SettleFocus();
+    // A display came, went or changed: the virtual screen follows the desktop.
+    void DisplaysChanged();
     // The screen position of a desktop window's top-left pixel ({0, 0} for a foreign id).
     POINT Origin(Uint32 WindowId) const;
     // The desktop window showing a top-level window, or nullptr; and the other way round.

@@ -184,6 +184,10 @@ void Dispatch(TPresenter& P, const SDL_Event& E)
         WindowEvent(P, E.window);
         return;
     }
+    if (E.type == SDL_DISPLAYEVENT && P.Desktop) {
+        P.Desktop->DisplaysChanged();
+        return;
+    }
     // SDL_QUIT follows the close of the last window, which the close handler has answered already;
     // signals do not reach here, since SDL installs no handlers for them.
     P.Input.Handle(E);
