@@ -42,7 +42,7 @@ void TControl::ScaleFontAndConstraints(int M, int D)
     if (!FParentFont && (!GScalingFormFile || FFontFromFile))
         FFont->SetHeight(Scaled(FFont->GetHeight(), M, D));
     FFontFromFile = false;
-    TSizeConstraints* c = FConstraints;
+    TSizeConstraints* c = FConstraints.get();
     c->SetMinWidth(Scaled(c->GetMinWidth(), M, D));
     c->SetMinHeight(Scaled(c->GetMinHeight(), M, D));
     c->SetMaxWidth(Scaled(c->GetMaxWidth(), M, D));

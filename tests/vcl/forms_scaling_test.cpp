@@ -5,6 +5,7 @@
 
 #include "forms_controls.h"
 #include "platform/vcl/Streaming.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 // A box that keeps a font of its own in form files.
@@ -72,10 +73,7 @@ struct TScaleCase
     int M, D; // the expected ratio
 };
 
-void PrintTo(const TScaleCase& C, std::ostream* Os)
-{
-    *Os << C.Name;
-}
+ZQ_PRINTS_CASE_NAME(TScaleCase)
 
 const TScaleCase ScaleCases[] = {
     {"DesignedAt96ShownAt192", 96, 192, true, 2, 1},
@@ -140,8 +138,7 @@ TEST_P(FormScaling, AFormFileIsScaledToTheScreen)
     delete form;
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, FormScaling, ::testing::ValuesIn(ScaleCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Resolutions, FormScaling, ::testing::ValuesIn(ScaleCases), TZQCaseName());
 
 TEST_F(FormScaling, AFontTheFileLeavesAloneIsMadeForTheScreenAlready)
 {

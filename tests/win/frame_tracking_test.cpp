@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/win/Windows.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 struct TTrackCase
@@ -15,10 +17,7 @@ struct TTrackCase
     RECT AfterMove; // the window rectangle after a held drag of (+30, +20)
 };
 
-void PrintTo(const TTrackCase& C, std::ostream* Os)
-{
-    *Os << C.Name;
-}
+ZQ_PRINTS_CASE_NAME(TTrackCase)
 
 std::string Text(const RECT& R)
 {
@@ -40,13 +39,7 @@ protected:
     {
         ZQResetWindowSystem();
         ZQUseVirtualClock(true);
-        WNDCLASS wc;
-        if (!GetClassInfo(nullptr, "FrameTrackingWindow", &wc)) {
-            wc = WNDCLASS{};
-            wc.lpfnWndProc = DefWindowProc;
-            wc.lpszClassName = "FrameTrackingWindow";
-            RegisterClass(&wc);
-        }
+        ZQRegisterTestWindowClass("FrameTrackingWindow", DefWindowProc);
         FWnd = CreateWindowEx(0, "FrameTrackingWindow", "Tracked",
                               WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_VISIBLE, 100, 100, 200,
                               120, nullptr, nullptr, nullptr, nullptr);
@@ -54,14 +47,7 @@ protected:
     }
     void TearDown() override { ZQResetWindowSystem(); }
 
-    static void Pump()
-    {
-        MSG m;
-        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
+    static void Pump() { ZQPumpWindowMessages(); }
 
     RECT WindowRect() const
     {
@@ -112,5 +98,4 @@ TEST_P(FrameTracking, TapWithTheReleaseQueuedLeavesTheWindowAlone)
     EXPECT_EQ(Text(WindowRect()), Text(GetParam().AfterMove));
 }
 
-INSTANTIATE_TEST_SUITE_P(Grips, FrameTracking, ::testing::ValuesIn(TrackCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Grips, FrameTracking, ::testing::ValuesIn(TrackCases), TZQCaseName());

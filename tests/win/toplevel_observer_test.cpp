@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/Windows.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 const char* const ChangeNames[] = {"added",  "removed", "shown",     "hidden",
@@ -34,13 +35,7 @@ protected:
     void SetUp() override
     {
         ZQResetWindowSystem();
-        WNDCLASS wc;
-        if (!GetClassInfo(nullptr, "ObservedWindow", &wc)) {
-            wc = WNDCLASS{};
-            wc.lpfnWndProc = DefWindowProc;
-            wc.lpszClassName = "ObservedWindow";
-            RegisterClass(&wc);
-        }
+        ZQRegisterTestWindowClass("ObservedWindow", DefWindowProc);
         ZQSetTopLevelObserver(&Recorder);
     }
     void TearDown() override
