@@ -193,39 +193,25 @@ void Dispatch(TPresenter& P, const SDL_Event& E)
     P.Input.Handle(E);
 }
 
-void SetPrimaryText(const std::string& Text)
+// The desktop's clipboard and primary selection, each through SDL's three calls for it.
+template <int (*Set)(const char*), SDL_bool (*Has)(), char* (*Get)()> struct TDesktopText
 {
-    SDL_SetPrimarySelectionText(Text.c_str());
-}
-
-bool GetPrimaryText(std::string& Text)
-{
-    if (!SDL_HasPrimarySelectionText())
-        return false;
-    char* t = SDL_GetPrimarySelectionText();
-    if (!t)
-        return false;
-    Text = t;
-    SDL_free(t);
-    return true;
-}
-
-void SetClipboardText(const std::string& Text)
-{
-    SDL_SetClipboardText(Text.c_str());
-}
-
-bool GetClipboardText(std::string& Text)
-{
-    if (!SDL_HasClipboardText())
-        return false;
-    char* t = SDL_GetClipboardText();
-    if (!t)
-        return false;
-    Text = t;
-    SDL_free(t);
-    return true;
-}
+    static void SetText(const std::string& Text) { Set(Text.c_str()); }
+    static bool GetText(std::string& Text)
+    {
+        if (!Has())
+            return false;
+        char* t = Get();
+        if (!t)
+            return false;
+        Text = t;
+        SDL_free(t);
+        return true;
+    }
+};
+using TDesktopClipboard = TDesktopText<SDL_SetClipboardText, SDL_HasClipboardText, SDL_GetClipboardText>;
+using TDesktopPrimary =
+    TDesktopText<SDL_SetPrimarySelectionText, SDL_HasPrimarySelectionText, SDL_GetPrimarySelectionText>;
 
 void Destroy(TPresenter& P)
 {
@@ -304,8 +290,8 @@ bool ZQPresenterStart(const char* Title, int Width, int Height, TZQPresenterMode
     SDL_StartTextInput();
     Current = p;
     ZQSetWaitHook(ZQPresenterPump);
-    ZQSetClipboardHooks(
-        TZQClipboardHooks{SetClipboardText, GetClipboardText, SetPrimaryText, GetPrimaryText});
+    ZQSetClipboardHooks(TZQClipboardHooks{TDesktopClipboard::SetText, TDesktopClipboard::GetText,
+                                          TDesktopPrimary::SetText, TDesktopPrimary::GetText});
     return true;
 }
 

@@ -58,12 +58,7 @@ RECT EditPaintComposition(const TEditState& S, HDC Dc, POINT At, COLORREF TextCo
 
 void EditMiddleClick(HWND Wnd, POINT Pt)
 {
-    if (!IsWindowEnabled(Wnd))
-        return;
-    if (GetFocus() != Wnd)
-        SetFocus(Wnd);
-    // Taking the focus runs the parent's code, which may do anything to the edit.
-    TEditState* s = EditStateOf(Wnd);
+    TEditState* s = EditFocusForClick(Wnd);
     if (!s)
         return;
     std::string text;

@@ -105,6 +105,9 @@ char32_t EditCaseFilter(DWORD Style, char32_t Ch);
 // ---- Keys (EditKeys.cpp) and mouse (EditMouse.cpp) ---------------------------------------------
 void EditKeyDown(TEditState& S, WPARAM Key);
 void EditChar(TEditState& S, char32_t Ch);
+// A click on an enabled edit gives it the focus; answers its state afterwards, nullptr when the
+// edit is disabled or did not survive the focus change.
+TEditState* EditFocusForClick(HWND Wnd);
 void EditMouseDown(HWND Wnd, POINT Pt, WPARAM Keys);
 void EditMouseMove(TEditState& S, POINT Pt);
 void EditMouseUp(TEditState& S);

@@ -58,19 +58,27 @@ protected:
 
     POINT GrabPoint() const { return POINT{100 + GetParam().Grab.x, 100 + GetParam().Grab.y}; }
 
+    // Presses at the grab point, each event handled before the next, and drags by (+30, +20)
+    // with the button held.
+    void HeldDrag() const
+    {
+        POINT p = GrabPoint();
+        ZQInputMouseMove(p.x, p.y);
+        ZQInputMouseButton(p.x, p.y, zmbLeft, true);
+        Pump();
+        ZQInputMouseMove(p.x + 30, p.y + 20);
+        Pump();
+    }
+
     HWND FWnd = nullptr;
 };
 } // namespace
 
 TEST_P(FrameTracking, HeldDragFollowsThePointerAndStopsAtTheRelease)
 {
-    POINT p = GrabPoint();
-    ZQInputMouseMove(p.x, p.y);
-    ZQInputMouseButton(p.x, p.y, zmbLeft, true);
-    Pump();
-    ZQInputMouseMove(p.x + 30, p.y + 20);
-    Pump();
+    HeldDrag();
     EXPECT_EQ(Text(WindowRect()), Text(GetParam().AfterMove));
+    POINT p = GrabPoint();
     ZQInputMouseButton(p.x + 30, p.y + 20, zmbLeft, false);
     Pump();
     ZQInputMouseMove(p.x + 80, p.y + 60);
@@ -90,11 +98,7 @@ TEST_P(FrameTracking, TapWithTheReleaseQueuedLeavesTheWindowAlone)
     Pump();
     EXPECT_EQ(Text(WindowRect()), Text(before));
     // A later held drag still works: the tap left no loop behind that would swallow its press.
-    ZQInputMouseMove(p.x, p.y);
-    ZQInputMouseButton(p.x, p.y, zmbLeft, true);
-    Pump();
-    ZQInputMouseMove(p.x + 30, p.y + 20);
-    Pump();
+    HeldDrag();
     EXPECT_EQ(Text(WindowRect()), Text(GetParam().AfterMove));
 }
 
