@@ -20,6 +20,11 @@ SDL_HitTestResult SDLCALL HitTest(SDL_Window*, const SDL_Point* Pt, void* Data)
     // A disabled window (behind a modal form) takes the click itself, and refuses it.
     if (!IsWindow(wnd) || !IsWindowEnabled(wnd))
         return SDL_HITTEST_NORMAL;
+    // A press whose button is up again already (a tap) is no drag: handed to the window manager,
+    // its move would begin after the release and keep the window on the pointer until the next
+    // click. The window system's own loop takes the tap and its queued release instead.
+    if (!(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+        return SDL_HITTEST_NORMAL;
     RECT r;
     GetWindowRect(wnd, &r);
     LRESULT hit = SendMessage(wnd, WM_NCHITTEST, 0, MAKELPARAM(r.left + Pt->x, r.top + Pt->y));
