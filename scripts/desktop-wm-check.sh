@@ -8,18 +8,21 @@ gallery=${1:-build/zq-gallery}
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-"$gallery" --quit-after 15000 &
+# A file named on the command line opens the binary editor page at start, above the main window.
+"$gallery" --quit-after 15000 "$0" &
 pid=$!
 trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 
 form=""
 for _ in $(seq 1 100); do
-  form=$( (xdotool search --onlyvisible --name 'framed edits' 2>/dev/null || true) | head -1)
+  form=$( (xdotool search --onlyvisible --name 'binary editor' 2>/dev/null || true) | head -1)
   [ -n "$form" ] && break
   sleep 0.1
 done
 [ -n "$form" ] || { echo "FAIL: the gallery's form did not show"; exit 1; }
-sleep 1
+# A form may make its window again while it starts (a new desktop window too): ask once more.
+sleep 1.5
+form=$( (xdotool search --onlyvisible --name 'binary editor' 2>/dev/null || true) | head -1)
 geometry() { xdotool getwindowgeometry --shell "$form" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 drag() { # from x y, by dx dy in five steps, the button held
   xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.2
