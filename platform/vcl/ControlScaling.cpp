@@ -39,7 +39,7 @@ bool TControl::TScaling::Active()
 
 void TControl::ScaleFontAndConstraints(int M, int D)
 {
-    if (!FParentFont && (!GScalingFormFile || FFontFromFile))
+    if (!FParentFont && (!GScalingFormFile || (FFontFromFile && !FFont->GetHeightInPoints())))
         FFont->SetHeight(Scaled(FFont->GetHeight(), M, D));
     FFontFromFile = false;
     TSizeConstraints* c = FConstraints.get();

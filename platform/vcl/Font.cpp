@@ -79,6 +79,7 @@ void TFont::SetName(const String& Value)
 
 void TFont::SetHeight(int32_t Value)
 {
+    FHeightInPoints = false;
     if (OnHeightAssigned)
         OnHeightAssigned(this);
     TFontData d = FData;
@@ -94,6 +95,7 @@ int32_t TFont::GetSize() const
 void TFont::SetSize(int32_t Value)
 {
     SetHeight(-ScaleRounded(Value, FPixelsPerInch, 72));
+    FHeightInPoints = true;
 }
 
 void TFont::SetStyle(TFontStyles Value)

@@ -43,6 +43,9 @@ public:
     // The resolution Size is converted at; changing it leaves Height alone, as on the platform.
     int32_t GetPixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int32_t Value) { FPixelsPerInch = Value > 0 ? Value : FPixelsPerInch; }
+    // The height was last given as a Size, in points: made for this resolution already, so the
+    // scaling of a form file read at another resolution leaves it alone.
+    bool GetHeightInPoints() const { return FHeightInPoints; }
     // Form files keep the height unless it is the default one.
     bool IsHeightStored() const { return FData.Height != DefaultHeightAt(FPixelsPerInch); }
 
@@ -69,5 +72,6 @@ private:
 
     TFontData FData;
     int32_t FPixelsPerInch = 96;
+    bool FHeightInPoints = false;
     TColor FColor = clWindowText;
 };

@@ -151,6 +151,16 @@ TEST_F(FormScaling, AFontTheFileLeavesAloneIsMadeForTheScreenAlready)
     delete form;
 }
 
+TEST_F(FormScaling, AFontSizeInPointsIsNotScaledAgain)
+{
+    ZQScreenSetPixelsPerInch(192);
+    auto* form = TForm::CreateNew(nullptr);
+    ReadComponentFromText("object Sized: TForm\n  Font.Size = 10\n  PixelsPerInch = 96\nend\n", form);
+    EXPECT_EQ(form->GetFont()->GetSize(), 10);
+    EXPECT_EQ(form->GetFont()->GetHeight(), -27); // 10 points at 192 pixels per inch
+    delete form;
+}
+
 TEST_F(FormScaling, AFormWrittenAtOneResolutionReadsBackAtAnother)
 {
     ZQScreenSetPixelsPerInch(192);
