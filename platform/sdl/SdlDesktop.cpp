@@ -120,14 +120,16 @@ void TSdlDesktop::TopLevelChanged(HWND Wnd, TZQTopLevelChange Change)
 TSdlDesktop::TShown* TSdlDesktop::Create(HWND Wnd)
 {
     DWORD style = DWORD(GetWindowLong(Wnd, GWL_STYLE)), ex = DWORD(GetWindowLong(Wnd, GWL_EXSTYLE));
-    TZQDesktopKind kind = ZQDesktopKindOf(style, ex, GetWindow(Wnd, GW_OWNER) != nullptr);
+    bool owned = GetWindow(Wnd, GW_OWNER) != nullptr;
+    TZQDesktopKind kind = ZQDesktopKindOf(style, ex, owned);
     // The window system draws every frame itself, so no desktop window has the desktop's.
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     switch (kind) {
     case zdkWindow:
         if (style & WS_THICKFRAME)
             flags |= SDL_WINDOW_RESIZABLE;
-        if (ex & WS_EX_TOOLWINDOW)
+        // A dialog shares its owner's taskbar entry, as a tool window has none.
+        if ((ex & WS_EX_TOOLWINDOW) || owned)
             flags |= SDL_WINDOW_SKIP_TASKBAR;
         if (ex & WS_EX_TOPMOST)
             flags |= SDL_WINDOW_ALWAYS_ON_TOP;
