@@ -209,7 +209,25 @@ protected:
     void BeginAutoDrag();
     virtual void DoAutoSize();
     virtual void RequestAlign();
-    virtual void ChangeScale(int, int) {}
+    // Scales position, size, constraints and an own font by M/D (ScaleBy, and a form file read
+    // at another resolution than it was designed at).
+    virtual void ChangeScale(int M, int D);
+    void ScaleFontAndConstraints(int M, int D);
+    // While scaling runs, anchored children keep their scaled bounds instead of following their
+    // parent's new size; in a form file's scaling only the fonts the file set are scaled, since
+    // the others are made for the screen's resolution already.
+    class TScaling
+    {
+    public:
+        explicit TScaling(bool FormFile);
+        ~TScaling();
+        TScaling(const TScaling&) = delete;
+        TScaling& operator=(const TScaling&) = delete;
+        static bool Active();
+
+    private:
+        bool FWasFormFile;
+    };
     virtual void VisibleChanging() {}
     virtual void SetZOrder(bool TopMost);
     virtual void UpdateBoundsRect(const TRect& R);
@@ -297,6 +315,7 @@ private:
     TClass FFloatingDockSiteClass = nullptr;
     int FUndockWidth = 0;
     int FUndockHeight = 0;
+    bool FFontFromFile = false; // the font was set while a form file was read: in design pixels
     int FAutoSizing = 0;
 };
 
