@@ -12,9 +12,10 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass(), TZQSplitter::StaticClass(), TZQPanel::StaticClass(),
-                     TZQScrollBox::StaticClass()});
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
+                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
+                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass(), TZQSplitter::StaticClass(),
+                     TZQPanel::StaticClass(), TZQScrollBox::StaticClass()});
 }
 } // namespace
 

@@ -75,6 +75,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     SetParentFont(false);
+    FPixelsPerInch = ZQScreenPixelsPerInch();
     // Forms do not scroll their children unless asked to.
     SetAutoScroll(false);
     FCanvas = std::make_unique<TControlCanvas>();
@@ -455,11 +456,29 @@ void TCustomForm::Release()
 
 // ---- Events ----------------------------------------------------------------------------------
 
+void TCustomForm::SetPixelsPerInch(int Value)
+{
+    // The platform takes nothing below 36 as a resolution.
+    if (Value >= 36)
+        FPixelsPerInch = Value;
+}
+
 void TCustomForm::EndReading()
 {
     TScrollingWinControl::EndReading();
     if (std::exchange(FRecreatePending, false))
         RecreateWnd();
+    // The controls' bounds in the file are meant for the form's final client size, so the
+    // anchored ones stay where the file put them while the form takes that size. (The form is
+    // still loading: its own setters would keep the size for later.)
+    TScaling sizing(true);
+    int screenPpi = Screen ? Screen->GetPixelsPerInch() : FPixelsPerInch;
+    if (FScaled && FPixelsPerInch != screenPpi) {
+        DisableAlign();
+        ChangeScale(screenPpi, FPixelsPerInch);
+        EnableAlign();
+    }
+    FPixelsPerInch = screenPpi;
     if (FPendingClientWidth >= 0)
         TScrollingWinControl::SetClientWidth(std::exchange(FPendingClientWidth, -1));
     if (FPendingClientHeight >= 0)
