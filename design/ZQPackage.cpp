@@ -1,5 +1,6 @@
 #include "design/ZQPackage.h"
 
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "platform/vcl/Streaming.h"
 
@@ -11,7 +12,7 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQTreeView::StaticClass(),
                      TZQPersistentData::StaticClass()});
 }
 } // namespace
@@ -22,6 +23,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQCmmCtrlsInitialization();
     RegisterStreamableClasses();
 }
 
@@ -30,6 +32,7 @@ void ZQPackageUnload()
     if (!GLoaded)
         return;
     GLoaded = false;
+    ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }
 

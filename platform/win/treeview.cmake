@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES CommCtrlImageList.cpp TreeViewItems.cpp TreeViewPaint.cpp TreeViewInput.cpp TreeView.cpp)
