@@ -181,7 +181,9 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         TreeNotifySimple(*s, NM_KILLFOCUS);
         return 0;
     case WM_ENABLE: TreeInvalidateAll(*s); return 0;
-    case WM_GETDLGCODE: return s->Edit ? DLGC_WANTALLKEYS : (DLGC_WANTARROWS | DLGC_WANTCHARS);
+    case WM_GETDLGCODE:
+        // While a label is edited, every key but Tab belongs to the edit.
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->Edit ? DLGC_WANTALLKEYS : 0);
     case WM_KEYDOWN: TreeKeyDown(*s, WParam); return 0;
     case WM_CHAR: TreeChar(*s, char32_t(WParam)); return 0;
     case WM_LBUTTONDOWN: TreeButtonDown(*s, pt, false, false); return 0;

@@ -4,6 +4,7 @@
 #include "PackageFixture.h"
 #include "base/ZQException.h"
 #include "base/ZQMemoryStorage.h"
+#include "base/ZQValueStorageKeeper.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 
 class TTestFolderNode : public TZQTreeNode
