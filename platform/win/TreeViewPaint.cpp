@@ -118,12 +118,25 @@ void DrawButton(TTreeState& S, HDC Dc, TTreeItem* I, const RECT& Row)
     }
 }
 
+// The image to show; the parent tells it for items inserted with I_IMAGECALLBACK.
+int ImageOf(TTreeState& S, TTreeItem* I, bool Selected)
+{
+    int index = Selected ? I->SelectedImage : I->Image;
+    if (index != I_IMAGECALLBACK)
+        return index;
+    NMTVDISPINFO di;
+    TreeFillItem(I, di.item, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE);
+    di.item.mask |= Selected ? TVIF_SELECTEDIMAGE : TVIF_IMAGE;
+    TreeNotify(S, TVN_GETDISPINFO, &di.hdr);
+    return Selected ? di.item.iSelectedImage : di.item.iImage;
+}
+
 void DrawImages(TTreeState& S, HDC Dc, TTreeItem* I, const TItemParts& P)
 {
     if (S.StateImages && StateNumber(I) > 0)
         ImageList_Draw(S.StateImages, StateNumber(I), Dc, P.State.left, P.State.top, ILD_TRANSPARENT);
     if (S.Images) {
-        int index = (I->State & TVIS_SELECTED) ? I->SelectedImage : I->Image;
+        int index = ImageOf(S, I, (I->State & TVIS_SELECTED) != 0);
         UINT overlay = I->State & TVIS_OVERLAYMASK;
         ImageList_Draw(S.Images, index, Dc, P.Image.left, P.Image.top, ILD_TRANSPARENT | overlay);
     }
