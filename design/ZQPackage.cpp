@@ -2,6 +2,7 @@
 
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
+#include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
 
 namespace {
@@ -24,6 +25,7 @@ void ZQPackageLoad()
     GLoaded = true;
     ZQControlsInitialization();
     ZQCmmCtrlsInitialization();
+    ZQGdiCtrlsInitialization();
     RegisterStreamableClasses();
 }
 
@@ -32,6 +34,7 @@ void ZQPackageUnload()
     if (!GLoaded)
         return;
     GLoaded = false;
+    ZQGdiCtrlsFinalization();
     ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }

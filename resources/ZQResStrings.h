@@ -8,3 +8,4 @@ inline constexpr const char* RStrCaptionOk = "OK";
 inline constexpr const char* RStrCaptionOther = "O&ther";
 inline constexpr const char* RStrUnregisteredTreeNodeClass = "Unregistered Tree Node Class: %s";
 inline constexpr const char* RStrNoneCaption = "<None>";
+inline constexpr const char* RStrInvalidColorCount = "Inavlid Color Count %d, must be between %d and %d.";

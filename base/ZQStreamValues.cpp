@@ -1,36 +1,50 @@
-#include "base/ZQMemoryStream.h"
+#include "base/ZQStreamValues.h"
+
+#include <cstdint>
+
+#include "platform/vcl/SysUtils.h"
+
+namespace {
+template <typename T> void WriteLittle(TStream* Stream, T Value)
+{
+    using U = std::make_unsigned_t<T>;
+    U v = U(Value);
+    uint8_t bytes[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = uint8_t(v >> (8 * i));
+    Stream->WriteBuffer(bytes, sizeof bytes);
+}
+
+template <typename T> T ReadLittle(TStream* Stream)
+{
+    using U = std::make_unsigned_t<T>;
+    uint8_t bytes[sizeof(T)];
+    Stream->ReadBuffer(bytes, sizeof bytes);
+    U v = 0;
+    for (size_t i = sizeof(T); i-- > 0;)
+        v = U((v << 8) | bytes[i]);
+    return T(v);
+}
+} // namespace
 
 void ZQStreamWriteLongInt(TStream* Stream, int32_t Value)
 {
-    uint32_t v = uint32_t(Value);
-    const uint8_t bytes[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-    Stream->WriteBuffer(bytes, 4);
+    WriteLittle(Stream, Value);
 }
 
 int32_t ZQStreamReadLongInt(TStream* Stream)
 {
-    uint8_t b[4];
-    Stream->ReadBuffer(b, 4);
-    return int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24));
+    return ReadLittle<int32_t>(Stream);
 }
 
 void ZQStreamWriteInt64(TStream* Stream, int64_t Value)
 {
-    uint64_t v = uint64_t(Value);
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = uint8_t(v >> (8 * i));
-    Stream->WriteBuffer(bytes, 8);
+    WriteLittle(Stream, Value);
 }
 
 int64_t ZQStreamReadInt64(TStream* Stream)
 {
-    uint8_t b[8];
-    Stream->ReadBuffer(b, 8);
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | b[i];
-    return int64_t(v);
+    return ReadLittle<int64_t>(Stream);
 }
 
 void ZQStreamWriteBoolean(TStream* Stream, bool Value)
