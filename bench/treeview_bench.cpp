@@ -60,7 +60,9 @@ struct TTimes
 
 void Round(int Count, TTimes& Best)
 {
-    std::string path = (std::filesystem::temp_directory_path() / ("zq-tree-bench-" + std::to_string(Count) + ".json")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("zq-tree-bench-" + std::to_string(Count) + ".json"))
+            .string();
     std::filesystem::remove(path);
     auto* form = new TForm(Application);
     form->SetBounds(0, 0, 420, 640);
@@ -81,34 +83,37 @@ void Round(int Count, TTimes& Best)
         std::printf("  %d nodes: %s failed: %s\n", Count, Step, E.what());
         failed = true;
     };
-    if (storage) try {
-        TComPtr<IZQValueStorage> storage = ZQCreateFileStorage(path);
-        ZQOpenAbsoluteKey(storage.Get(), "Bench\\Tree", true);
-        view->StoreData(storage.Get());
-        if (std::getenv("ZQ_BENCH_SPLIT"))
-            std::printf("  StoreData alone %.0f ms\n", Ms(t2, TClock::now()));
-        TComPtr<IZQFileStorage> file;
-        if (Supports(storage.Get(), file))
-            file->Save();
-    } catch (const std::exception& E) {
-        report("storing", E);
-    }
+    if (storage)
+        try {
+            TComPtr<IZQValueStorage> storage = ZQCreateFileStorage(path);
+            ZQOpenAbsoluteKey(storage.Get(), "Bench\\Tree", true);
+            view->StoreData(storage.Get());
+            if (std::getenv("ZQ_BENCH_SPLIT"))
+                std::printf("  StoreData alone %.0f ms\n", Ms(t2, TClock::now()));
+            TComPtr<IZQFileStorage> file;
+            if (Supports(storage.Get(), file))
+                file->Save();
+        } catch (const std::exception& E) {
+            report("storing", E);
+        }
     auto t3 = TClock::now();
     int loaded = storage ? 0 : Count;
-    if (storage && !failed) try {
-        TComPtr<IZQValueStorage> storage = ZQCreateFileStorage(path);
-        ZQOpenAbsoluteKey(storage.Get(), "Bench\\Tree", false);
-        TZQTreeView* copy = NewView(form);
-        auto l0 = TClock::now();
-        copy->LoadData(storage.Get());
-        if (std::getenv("ZQ_BENCH_SPLIT"))
-            std::printf("  reading the file %.0f ms, LoadData alone %.0f ms\n", Ms(t3, l0), Ms(l0, TClock::now()));
-        Pump();
-        loaded = copy->GetItems()->GetCount();
-    } catch (const std::exception& E) {
-        report("loading", E);
-        loaded = Count;
-    }
+    if (storage && !failed)
+        try {
+            TComPtr<IZQValueStorage> storage = ZQCreateFileStorage(path);
+            ZQOpenAbsoluteKey(storage.Get(), "Bench\\Tree", false);
+            TZQTreeView* copy = NewView(form);
+            auto l0 = TClock::now();
+            copy->LoadData(storage.Get());
+            if (std::getenv("ZQ_BENCH_SPLIT"))
+                std::printf("  reading the file %.0f ms, LoadData alone %.0f ms\n", Ms(t3, l0),
+                            Ms(l0, TClock::now()));
+            Pump();
+            loaded = copy->GetItems()->GetCount();
+        } catch (const std::exception& E) {
+            report("loading", E);
+            loaded = Count;
+        }
     auto t4 = TClock::now();
     if (loaded != Count)
         std::fprintf(stderr, "loaded %d of %d nodes\n", loaded, Count);
@@ -137,8 +142,8 @@ int main(int argc, char** argv)
             Round(100000, large);
     }
     auto line = [](int N, const TTimes& T) {
-        std::printf("%6d nodes: build+show %.0f ms, expand all %.0f ms, store %.0f ms, load %.0f ms\n", N, T.Build,
-                    T.Expand, T.Store, T.Load);
+        std::printf("%6d nodes: build+show %.0f ms, expand all %.0f ms, store %.0f ms, load %.0f ms\n", N,
+                    T.Build, T.Expand, T.Store, T.Load);
     };
     line(10000, small);
     line(100000, large);

@@ -51,6 +51,7 @@ protected:
     void DestroyWnd() override;
     TTreeNode* CreateNode() override;
     void KeyPress(Char& Key) override;
+    bool KeptNodes(TTreeNodeInfoList& Infos) const override;
     void Change(TTreeNode* Node) override;
     bool GetInterface(const TGUID& IID, void** Obj) override;
     void Dispatch(TMessage& Message) override;

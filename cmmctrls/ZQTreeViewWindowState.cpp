@@ -118,6 +118,50 @@ void TZQCustomTreeView::ReadWindowState(TStream* Stream)
         SetSelected(items->GetItem(selIndex));
 }
 
+bool TZQCustomTreeView::KeptNodes(TTreeNodeInfoList& Infos) const
+{
+    if (!FWindowState)
+        return TZQTreeViewBase::KeptNodes(Infos);
+    // The record read without making nodes: each node's data follows its children, so the list
+    // gets a place for a node when its class is read and its fields when its data is.
+    Infos.clear();
+    int64_t position = FWindowState->GetPosition();
+    TScopeGuard back([this, position] { FWindowState->SetPosition(position); });
+    FWindowState->Rewind();
+    struct TOpen
+    {
+        size_t Index;
+        int32_t Left;
+    };
+    std::vector<TOpen> open{{SIZE_MAX, ZQStreamReadLongInt(FWindowState)}};
+    while (!open.empty()) {
+        TOpen& top = open.back();
+        if (top.Left <= 0) {
+            size_t done = top.Index;
+            open.pop_back();
+            if (done == SIZE_MAX)
+                continue;
+            TTreeNodeInfo& i = Infos[done];
+            i.Text = ZQStreamReadStr(FWindowState);
+            i.ImageIndex = ZQStreamReadLongInt(FWindowState);
+            i.SelectedIndex = ZQStreamReadLongInt(FWindowState);
+            i.StateIndex = ZQStreamReadLongInt(FWindowState);
+            i.OverlayIndex = ZQStreamReadLongInt(FWindowState);
+            i.Data = reinterpret_cast<void*>(intptr_t(ZQStreamReadInt64(FWindowState)));
+            i.Expanded = ZQStreamReadBoolean(FWindowState);
+            i.HasChildren = ZQStreamReadBoolean(FWindowState);
+            continue;
+        }
+        --top.Left;
+        ZQStreamReadStr(FWindowState); // the class name: form data holds none
+        TTreeNodeInfo info;
+        info.Level = int(open.size()) - 1;
+        Infos.push_back(info);
+        open.push_back(TOpen{Infos.size() - 1, ZQStreamReadLongInt(FWindowState)});
+    }
+    return true;
+}
+
 void TZQCustomTreeView::DestroyWnd()
 {
     if (!IsDestroying() && !FWindowState)

@@ -94,6 +94,14 @@ void TCustomTreeView::RestorePending()
         SetSelected(n);
 }
 
+bool TCustomTreeView::KeptNodes(TTreeNodeInfoList& Infos) const
+{
+    if (!FPending)
+        return false;
+    Infos = *FPending;
+    return true;
+}
+
 bool TCustomTreeView::CreateWndRestores() const
 {
     return !IsDestroying();

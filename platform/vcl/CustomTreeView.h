@@ -169,6 +169,9 @@ protected:
     virtual bool IsCustomDrawn(TCustomDrawTarget Target, TCustomDrawStage Stage);
     // Whether DestroyWnd keeps the nodes for the next window (not while the view is destroyed).
     bool CreateWndRestores() const;
+    // The nodes kept while there is no window (for writing them to a form file then); false
+    // when none are kept.
+    virtual bool KeptNodes(TTreeNodeInfoList& Infos) const;
     void Dispatch(TMessage& Message) override;
     void CNNotify(TMessage& Message);
     void WMTimer(TMessage& Message);

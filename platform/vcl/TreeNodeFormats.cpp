@@ -2,7 +2,8 @@
 //
 // Text outline: one node per line, UTF-8, its level the number of tabs or spaces before its text;
 // blank lines are skipped; a line may lie at most one level deeper than the one before (the
-// first at level 0). A UTF-8 byte-order mark and CR LF line ends are accepted.
+// first at level 0). A UTF-8 byte-order mark and CR LF line ends are accepted; carriage returns
+// at the end of a line are no part of its text.
 //
 // Form data "NodeData", little-endian:
 //   int32 count, then per node: int32 level, image, selected image, state image, overlay;
@@ -76,7 +77,10 @@ void ZQParseTreeOutline(const String& Text, TTreeNodeInfoList& Infos)
         size_t end = Text.find('\n', start);
         if (end == String::npos)
             end = Text.size();
-        size_t stop = end > start && Text[end - 1] == '\r' ? end - 1 : end;
+        // CR before the line end (any number of them) belongs to no text.
+        size_t stop = end;
+        while (stop > start && Text[stop - 1] == '\r')
+            --stop;
         size_t first = start;
         while (first < stop && (Text[first] == '\t' || Text[first] == ' '))
             ++first;
@@ -95,6 +99,9 @@ void ZQParseTreeOutline(const String& Text, TTreeNodeInfoList& Infos)
 String ZQFormatTreeOutline(const TTreeNodeInfoList& Infos)
 {
     String out;
+    // A first text that starts like a byte-order mark keeps it behind a real one.
+    if (!Infos.empty() && Infos[0].Text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        out = "\xEF\xBB\xBF";
     for (const TTreeNodeInfo& i : Infos) {
         out.append(size_t(i.Level), '\t');
         out += i.Text;

@@ -320,9 +320,12 @@ void TTreeNodes::SaveToStream(TStream* Stream) const
 
 void TTreeNodes::DefineProperties(TFiler* Filer)
 {
+    // Without a window the nodes may wait in the view (read from a form file, or kept while the
+    // window is re-created): they are written all the same.
+    TTreeNodeInfoList kept;
+    bool hasData = FOwner->HandleAllocated() ? GetCount() > 0 : FOwner->KeptNodes(kept) && !kept.empty();
     Filer->DefineBinaryProperty(
-        "NodeData", [this](TStream* S) { ReadData(S); }, [this](TStream* S) { WriteData(S); },
-        GetCount() > 0);
+        "NodeData", [this](TStream* S) { ReadData(S); }, [this](TStream* S) { WriteData(S); }, hasData);
 }
 
 void TTreeNodes::ReadData(TStream* Stream)
@@ -341,9 +344,9 @@ void TTreeNodes::ReadData(TStream* Stream)
 void TTreeNodes::WriteData(TStream* Stream) const
 {
     TTreeNodeInfoList infos;
-    if (FOwner->FPending && !FOwner->HandleAllocated())
-        infos = *FOwner->FPending;
-    else
+    if (FOwner->HandleAllocated())
         GetInfos(infos);
+    else
+        FOwner->KeptNodes(infos);
     ZQWriteTreeNodeData(Stream, infos);
 }

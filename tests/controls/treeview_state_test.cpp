@@ -1,5 +1,6 @@
 // The package's tree view keeps its nodes across the re-creation of its window, and its node
 // classes through the registry.
+#include "platform/vcl/Streaming.h"
 #include "treeview_fixture.h"
 
 namespace {
@@ -133,4 +134,23 @@ TEST_F(TreeViewState, ReferencedNodeIsReportedWhenFreedWithoutEndingTheProgram)
     EXPECT_NE(reported.find("TZQTreeNode"), String::npos) << reported;
     EXPECT_NE(reported.find("1 interface reference"), String::npos) << reported;
     EXPECT_EQ(Tree->GetItems()->GetCount(), 0);
+}
+
+TEST_F(TreeViewState, NodesKeptWithoutAWindowAreWrittenToFormFiles)
+{
+    AddNode(AddNode(nullptr, "A"), "B");
+    Tree->SetName("Tree");
+    String shown = WriteComponentToText(Form);
+    ASSERT_NE(shown.find("Items.NodeData"), String::npos);
+    // Read into a form that has no window yet, the nodes wait for one and are written all the same.
+    auto* copy = new TForm(Application);
+    ReadComponentFromText(shown, copy);
+    String unshown = WriteComponentToText(copy);
+    EXPECT_EQ(unshown.substr(unshown.find("object Tree")), shown.substr(shown.find("object Tree")));
+    // So are the nodes a window-state record keeps.
+    Tree->HandleNeeded();
+    Form->DestroyHandle();
+    ASSERT_TRUE(Tree->HasWindowState());
+    String recorded = WriteComponentToText(Form);
+    EXPECT_EQ(recorded.substr(recorded.find("object Tree")), shown.substr(shown.find("object Tree")));
 }
