@@ -6,6 +6,7 @@
 #include "apps/gallery/CheckBoxPage.h"
 #include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/TreeViewPage.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
@@ -16,6 +17,7 @@ TGallery::TGallery(const TGalleryOptions& Options)
     FPages.push_back(std::make_unique<TIntEditPage>());
     FPages.push_back(std::make_unique<TCheckBoxPage>());
     FPages.push_back(std::make_unique<TComboPage>());
+    FPages.push_back(std::make_unique<TTreeViewPage>());
 }
 
 TGallery::~TGallery() = default;
