@@ -245,7 +245,7 @@ bool TreeDelete(TTreeState& S, TTreeItem* Item)
                                                      : nullptr)
                         : nullptr;
     if (newCaret != S.Caret && !S.Deleting && Item)
-        TreeSelect(S, newCaret, TVC_UNKNOWN);
+        TreeSelect(S, newCaret, TVC_UNKNOWN, false);
     if (S.Caret && Within(S.Caret, top))
         S.Caret = nullptr;
     for (TTreeItem** p : {&S.DropHilite, &S.Hot, &S.EditCandidate, &S.Top})
@@ -374,7 +374,7 @@ bool TreeExpand(TTreeState& S, TTreeItem* I, UINT Code)
     }
     I->State = expand ? (I->State | TVIS_EXPANDED | TVIS_EXPANDEDONCE) : (I->State & ~TVIS_EXPANDED);
     if (!expand && S.Caret && S.Caret != I && Within(S.Caret, I))
-        TreeSelect(S, I, TVC_UNKNOWN);
+        TreeSelect(S, I, TVC_UNKNOWN, false);
     if (TreeIsShown(I))
         TreeRowsChanged(S);
     TreeFillItem(I, nm.itemNew, TVIF_HANDLE | TVIF_STATE | TVIF_PARAM);
@@ -382,7 +382,7 @@ bool TreeExpand(TTreeState& S, TTreeItem* I, UINT Code)
     return true;
 }
 
-bool TreeSelect(TTreeState& S, TTreeItem* Item, UINT Action)
+bool TreeSelect(TTreeState& S, TTreeItem* Item, UINT Action, bool SingleExpand)
 {
     if (Item == S.Caret)
         return true;
@@ -405,7 +405,16 @@ bool TreeSelect(TTreeState& S, TTreeItem* Item, UINT Action)
         TreeInvalidateItem(S, Item);
     }
     TreeFillItem(Item, nm.itemNew, TVIF_HANDLE | TVIF_STATE | TVIF_PARAM);
+    TTreeItem* old = TreeItemOf(S, nm.itemOld.hItem);
     TreeNotify(S, TVN_SELCHANGED, &nm.hdr);
+    // With TVS_SINGLEEXPAND a user's choice opens the new item and closes the old one, unless
+    // the old one holds the new.
+    if ((TreeStyle(S) & TVS_SINGLEEXPAND) && SingleExpand && Item && TreeItemOf(S, nm.itemNew.hItem)) {
+        if (old && old != Item && TreeItemOf(S, nm.itemOld.hItem) && !Within(Item, old))
+            TreeExpand(S, old, TVE_COLLAPSE);
+        if (TreeHasChildren(Item))
+            TreeExpand(S, Item, TVE_EXPAND);
+    }
     return true;
 }
 

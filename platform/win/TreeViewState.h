@@ -104,7 +104,9 @@ bool TreeGetItem(TTreeState& S, TVITEM& Item);
 bool TreeSetItem(TTreeState& S, const TVITEM& Item);
 bool TreeHasChildren(const TTreeItem* Item);
 bool TreeExpand(TTreeState& S, TTreeItem* Item, UINT Code);
-bool TreeSelect(TTreeState& S, TTreeItem* Item, UINT Action);
+// SingleExpand: under TVS_SINGLEEXPAND the new item opens and the old one closes (false for the
+// selection moves that deleting and collapsing make).
+bool TreeSelect(TTreeState& S, TTreeItem* Item, UINT Action, bool SingleExpand = true);
 TTreeItem* TreeNextItem(TTreeState& S, TTreeItem* Item, WPARAM Code);
 bool TreeSortChildren(TTreeState& S, TTreeItem* Parent, bool Recurse, PFNTVCOMPARE Compare, LPARAM Param);
 // Expands the ancestors and scrolls the item into view.

@@ -239,3 +239,27 @@ TEST_F(TreeViewInput, WheelAndScrollBarMoveTheTopRow)
     EXPECT_EQ(si.nMax, Tree->GetItems()->GetCount() - 1);
     EXPECT_EQ(si.nPos, Tree->GetTopItem()->GetAbsoluteIndex());
 }
+
+TEST_F(TreeViewInput, RightClickSelectAndAutoExpand)
+{
+    TTreeNode* veg = Node("Vegetables");
+    TRect r = RowOf(veg);
+    int y = (r.top + r.bottom) / 2;
+    Click(Tree, r.left + 3, y, zmbRight);
+    EXPECT_EQ(SelectedText(), "(none)");
+    Tree->SetRightClickSelect(true);
+    Click(Tree, r.left + 3, y, zmbRight);
+    EXPECT_EQ(SelectedText(), "Vegetables");
+
+    // Right of the label is the row, not the item.
+    THitTests right = Tree->GetHitTestInfoAt(r.right + 40, y);
+    EXPECT_TRUE(right.Contains(htOnRight));
+    EXPECT_FALSE(right.Contains(htOnItem));
+
+    Tree->SetAutoExpand(true);
+    ClickLabel(Node("Fruits"));
+    EXPECT_TRUE(Node("Fruits")->GetExpanded());
+    ClickLabel(Node("Vegetables"));
+    EXPECT_TRUE(Node("Vegetables")->GetExpanded());
+    EXPECT_FALSE(Node("Fruits")->GetExpanded());
+}
