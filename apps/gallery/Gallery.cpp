@@ -3,38 +3,63 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "apps/gallery/CheckBoxPage.h"
-#include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPage.h"
-#include "apps/gallery/TreeViewPage.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery(const TGalleryOptions& Options)
+TGallery::TGallery(const TGalleryOptions& Options) : FOptions(Options), FPageInfos(GalleryPages())
 {
-    FPages.push_back(std::make_unique<TEditsPage>());
-    FPages.push_back(std::make_unique<TBinaryEditPage>(Options.BinaryFile));
-    FPages.push_back(std::make_unique<TIntEditPage>());
-    FPages.push_back(std::make_unique<TCheckBoxPage>());
-    FPages.push_back(std::make_unique<TComboPage>());
-    FPages.push_back(std::make_unique<TTreeViewPage>());
+    FMainWindow = std::make_unique<TGalleryMainWindow>(FPageInfos, [this](size_t Index) { OpenPage(Index); });
+    FPages.resize(FPageInfos.size());
 }
 
 TGallery::~TGallery() = default;
 
+TGalleryPage* TGallery::OpenPage(size_t Index)
+{
+    std::unique_ptr<TGalleryPage>& page = FPages.at(Index);
+    if (!page)
+        page = FPageInfos[Index].Make(FOptions);
+    page->GetForm()->Show();
+    return page.get();
+}
+
+void TGallery::ShowStartWindows()
+{
+    FMainWindow->GetForm()->Show();
+    for (size_t i = 0; i < FPageInfos.size(); ++i)
+        if (FPageInfos[i].OpenAtStart && FPageInfos[i].OpenAtStart(FOptions))
+            OpenPage(i);
+}
+
+namespace {
+bool SaveScreen(const std::string& Dir, const std::string& Name)
+{
+    std::string path = Dir + "/" + Name + ".png";
+    if (!ZQSaveScreenPng(path.c_str())) {
+        std::fprintf(stderr, "Could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+} // namespace
+
 int TGallery::RenderScreenshots(const std::string& Dir)
 {
     std::filesystem::create_directories(Dir);
-    for (auto& page : FPages) {
-        page->GetForm()->Show();
+    TForm* main = FMainWindow->GetForm();
+    main->Show();
+    Application->ProcessMessages();
+    if (!SaveScreen(Dir, main->GetName()))
+        return 1;
+    main->Hide();
+    for (size_t i = 0; i < FPageInfos.size(); ++i) {
+        TGalleryPage* page = OpenPage(i);
         Application->ProcessMessages();
         page->PrepareScreenshot();
-        std::string path = Dir + "/" + page->GetName() + ".png";
-        if (!ZQSaveScreenPng(path.c_str())) {
-            std::fprintf(stderr, "Could not write %s\n", path.c_str());
+        if (!SaveScreen(Dir, page->GetName()))
             return 1;
-        }
-        std::printf("%s\n", path.c_str());
         page->GetForm()->Hide();
         Application->ProcessMessages();
     }
@@ -54,15 +79,23 @@ void QuitTimer(HWND, UINT, UINT_PTR Id, DWORD)
 
 int TGallery::RunInteractive(int QuitAfterMs)
 {
-    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768)) {
+    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768,
+                          FOptions.SingleWindow ? zpmSingleWindow : zpmDesktopWindows)) {
         std::fprintf(stderr, "There is no display to open the gallery on.\n"
                              "Render every page to PNG files instead:  zq-gallery --screenshot DIR\n"
                              "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
         return 2;
     }
-    // The first page's form was the first form made: the application's main form.
-    TForm* main = FPages.front()->GetForm();
-    main->Show();
+    ShowStartWindows();
+    if (FOptions.ShowPages) {
+        for (size_t i = 0; i < FPageInfos.size(); ++i) {
+            TGalleryPage* page = OpenPage(i);
+            Application->ProcessMessages();
+            page->PrepareScreenshot();
+        }
+        // Shown already; showing it again would activate it over the last page.
+        Application->SetShowMainForm(false);
+    }
     if (QuitAfterMs > 0)
         SetTimer(nullptr, 0, UINT(QuitAfterMs), QuitTimer);
     Application->Run();

@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "apps/gallery/GallerySettings.h"
 #include "base/ZQValueStorageKeeper.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "platform/vcl/StdCtrls.h"
+
+static const TGalleryPageRegistration Registration{60, "Tree views", MakeGalleryPage<TTreeViewPage>};
 
 namespace {
 constexpr int LargeCount = 100000;

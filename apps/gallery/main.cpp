@@ -1,50 +1,43 @@
 // The gallery program: shows every control of the package; --screenshot DIR renders the pages.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "apps/gallery/Gallery.h"
 #include "design/ZQPackage.h"
-#include "platform/vcl/StdCtrls.h"
-#include "platform/vcl/Streaming.h"
+#include "platform/sdl/ZQPresenter.h"
+#include "platform/win/Screen.h"
 
 namespace {
-void Usage()
+// The resolution is set before the first window and font are made. Screenshots are rendered
+// headless, so the display is not asked for them.
+void SetResolution(const TGalleryOptions& Options)
 {
-    std::printf("usage: zq-gallery [--screenshot DIR] [--quit-after MS] [FILE]\n"
-                "FILE: the file the binary editor page shows (default: a sample file)\n");
-}
-
-bool ParseArgs(int argc, char** argv, TGalleryOptions& Options)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
-            Options.ScreenshotDir = argv[++i];
-        else if (!std::strcmp(argv[i], "--quit-after") && i + 1 < argc)
-            Options.QuitAfterMs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--help")) {
-            Usage();
-            std::exit(0);
-        } else if (argv[i][0] != '-' && Options.BinaryFile.empty()) {
-            Options.BinaryFile = argv[i];
-        } else {
-            Usage();
-            return false;
-        }
-    }
-    return true;
+    double scale = Options.Scale;
+    if (scale <= 0)
+        scale = Options.ScreenshotDir.empty() ? ZQPresenterDisplayScale() : ZQScaleFromEnvironment();
+    if (scale <= 0)
+        return;
+    ZQScreenSetPixelsPerInch(int(96 * scale + 0.5));
+    // A headless screen as big as the forms become (the presenter sizes it to the desktop).
+    ZQScreenSetSize(ZQScaleToScreen(1024), ZQScaleToScreen(768));
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     TGalleryOptions options;
-    if (!ParseArgs(argc, argv, options))
+    std::string error;
+    if (!ParseGalleryArgs(argc, argv, options, error)) {
+        std::fprintf(stderr, "zq-gallery: %s\nzq-gallery --help lists the options.\n", error.c_str());
         return 2;
+    }
+    if (options.ShowHelp) {
+        std::fputs(GalleryUsage().c_str(), stdout);
+        return 0;
+    }
+    SetResolution(options);
     ZQInitApplication();
     ZQPackageLoad();
-    RegisterClasses({TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(),
-                     TCheckBox::StaticClass(), TRadioButton::StaticClass()});
+    RegisterGalleryClasses();
     int rc = 0;
     try {
         TGallery gallery(options);
