@@ -110,6 +110,7 @@ LRESULT OnItemMessage(TTreeState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
         return old;
     }
     case TVM_GETITEMHEIGHT: return TreeItemHeight(S);
+    case TVM_GETTOOLTIPS: return reinterpret_cast<LRESULT>(S.Tip);
     case TVM_SETBKCOLOR:
     case TVM_SETTEXTCOLOR: {
         COLORREF& c = Msg == TVM_SETBKCOLOR ? S.BkColor : S.TextColor;
@@ -148,6 +149,9 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_DESTROY:
         if (s->Edit)
             TreeEndEdit(*s, true);
+        if (s->Tip)
+            DestroyWindow(s->Tip);
+        s->Tip = nullptr;
         s->Deleting = true;
         TreeDelete(*s, nullptr);
         return 0;
@@ -177,6 +181,7 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_KILLFOCUS:
         s->Focused = false;
+        TreeHideToolTip(*s);
         TreeInvalidateItem(*s, s->Caret);
         TreeNotifySimple(*s, NM_KILLFOCUS);
         return 0;
@@ -193,6 +198,7 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_RBUTTONUP: TreeButtonUp(*s, pt, true); return 0;
     case WM_MOUSEMOVE: TreeMouseMove(*s, pt); return 0;
     case WM_MOUSELEAVE:
+        TreeHideToolTip(*s);
         TreeInvalidateItem(*s, s->Hot);
         s->Hot = nullptr;
         return 0;

@@ -113,6 +113,7 @@ LRESULT EditSubclassProc(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam)
 
 void TreeKeyDown(TTreeState& S, WPARAM Key)
 {
+    TreeHideToolTip(S);
     NMTVKEYDOWN kd;
     kd.wVKey = WORD(Key);
     TreeNotify(S, TVN_KEYDOWN, &kd.hdr);
@@ -211,6 +212,7 @@ void TreeChar(TTreeState& S, char32_t Ch)
 
 void TreeButtonDown(TTreeState& S, POINT Pt, bool Right, bool Double)
 {
+    TreeHideToolTip(S);
     if (S.Edit)
         TreeEndEdit(S, false);
     KillTimer(S.Wnd, TreeEditTimerId);
@@ -267,10 +269,11 @@ void TreeButtonUp(TTreeState& S, POINT Pt, bool Right)
 
 void TreeMouseMove(TTreeState& S, POINT Pt)
 {
-    if (!(TreeStyle(S) & TVS_TRACKSELECT))
-        return;
     UINT flags = 0;
     TTreeItem* item = TreeHitTest(S, Pt, flags);
+    TreeUpdateToolTip(S, item, flags);
+    if (!(TreeStyle(S) & TVS_TRACKSELECT))
+        return;
     if (!(flags & (TVHT_ONITEMLABEL | TVHT_ONITEMICON)))
         item = nullptr;
     if (item == S.Hot)

@@ -248,6 +248,8 @@ bool TreeDelete(TTreeState& S, TTreeItem* Item)
         TreeSelect(S, newCaret, TVC_UNKNOWN, false);
     if (S.Caret && Within(S.Caret, top))
         S.Caret = nullptr;
+    if (S.TipItem && Within(S.TipItem, top))
+        TreeHideToolTip(S);
     for (TTreeItem** p : {&S.DropHilite, &S.Hot, &S.EditCandidate, &S.Top})
         if (*p && Within(*p, top))
             *p = nullptr;

@@ -374,6 +374,7 @@ void TreeScrollTo(TTreeState& S, int TopRow, int XOffset)
     S.TopRow = TopRow;
     S.XOffset = XOffset;
     S.Top = rows.empty() ? nullptr : rows[size_t(TopRow)];
+    TreeHideToolTip(S);
     if (S.Edit)
         TreeEndEdit(S, false);
     SetScrollPos(S.Wnd, SB_VERT, TopRow, TRUE);

@@ -77,6 +77,9 @@ struct TTreeState
     WNDPROC EditProc = nullptr;
     bool EditEnding = false;
     TTreeItem* EditCandidate = nullptr; // a click on the selected label starts editing later
+    // The tool tip showing a cut-off label.
+    HWND Tip = nullptr;
+    TTreeItem* TipItem = nullptr;
     // Incremental search.
     std::string Search;
     DWORD SearchTime = 0;
@@ -142,3 +145,7 @@ void TreeScrollMessage(TTreeState& S, int Bar, WORD Code, int Pos);
 HWND TreeEditLabel(TTreeState& S, TTreeItem* Item);
 void TreeEndEdit(TTreeState& S, bool Cancel);
 void TreeTimer(TTreeState& S, UINT_PTR Id);
+
+// ---- Tool tip (TreeViewToolTip.cpp) ----------------------------------------------------------
+void TreeUpdateToolTip(TTreeState& S, TTreeItem* Item, UINT HitFlags);
+void TreeHideToolTip(TTreeState& S);

@@ -263,3 +263,30 @@ TEST_F(TreeViewInput, RightClickSelectAndAutoExpand)
     EXPECT_TRUE(Node("Vegetables")->GetExpanded());
     EXPECT_FALSE(Node("Fruits")->GetExpanded());
 }
+
+TEST_F(TreeViewInput, CutOffLabelShowsInFullInAToolTipUntilTheMouseLeavesIt)
+{
+    TTreeNode* longOne =
+        AddNode(nullptr, "A label much longer than the view is wide, so that its end is cut off");
+    TTreeNode* shortOne = Node("Fruits");
+    auto tip = [&] { return reinterpret_cast<HWND>(Tree->Perform(TVM_GETTOOLTIPS, 0, 0)); };
+    auto tipShown = [&] { return tip() && IsWindowVisible(tip()); };
+    TRect r = RowOf(shortOne);
+    MouseMove(Tree, r.left + 3, (r.top + r.bottom) / 2);
+    EXPECT_FALSE(tipShown());
+    r = RowOf(longOne);
+    MouseMove(Tree, r.left + 3, (r.top + r.bottom) / 2);
+    ASSERT_TRUE(tipShown());
+    char text[128] = {};
+    GetWindowText(tip(), text, sizeof text);
+    EXPECT_EQ(String(text), longOne->GetText());
+    // The tip lets the click through to the node under it.
+    ClickLabel(longOne);
+    EXPECT_EQ(Tree->GetSelected(), longOne);
+    EXPECT_FALSE(tipShown());
+    MouseMove(Tree, 150, 230);
+    EXPECT_FALSE(tipShown());
+    Tree->SetToolTips(false);
+    MouseMove(Tree, r.left + 3, (r.top + r.bottom) / 2);
+    EXPECT_FALSE(tipShown());
+}
