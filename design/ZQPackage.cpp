@@ -13,8 +13,9 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQTreeView::StaticClass(),
-                     TZQPersistentData::StaticClass()});
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
+                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
+                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(), TZQPersistentData::StaticClass()});
 }
 } // namespace
 
