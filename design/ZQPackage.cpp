@@ -15,7 +15,8 @@ void RegisterStreamableClasses()
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
                      TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
                      TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
-                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(), TZQPersistentData::StaticClass()});
+                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(),
+                     TZQPersistentData::StaticClass()});
 }
 } // namespace
 
