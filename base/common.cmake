@@ -6,5 +6,5 @@ list(APPEND ZQ_SOURCES
   ZQException.cpp ZQAssertion.cpp ZQLastError.cpp
   ZQTextUtils.cpp ZQIntegerText.cpp ZQReplaceStrings.cpp ZQCompareByName.cpp ZQCompareByLeft.cpp
   ZQObjectList.cpp ZQStringList.cpp ZQInterfacedObject.cpp
-  ZQStreamAdapter.cpp ZQStreamUtils.cpp ZQMemoryStream.cpp
+  ZQStreamAdapter.cpp ZQStreamUtils.cpp
   ZQFreeNotifyGuard.cpp ZQPositionObj.cpp)

@@ -1279,7 +1279,9 @@ void TWinControl::WMCommand(TWMCommand Message)
 
 void TWinControl::WMNotify(TMessage& Message)
 {
-    if (!DoControlMsg(reinterpret_cast<HWND>(Message.WParam), Message))
+    // The control that sent it names itself in the header; wParam holds only its id.
+    auto* header = reinterpret_cast<const NMHDR*>(Message.LParam);
+    if (!header || !DoControlMsg(header->hwndFrom, Message))
         DefaultHandler(Message);
 }
 
