@@ -22,31 +22,24 @@ String ValidUtf8(const String& S)
 
 } // namespace
 
-template <typename T>
-bool TZQValueStorageKey::TNamedEntries<T>::TNameLess::operator()(const String& A, const String& B) const
-{
-    return CompareTextUnicode(A, B) < 0;
-}
-
 template <typename T> int32_t TZQValueStorageKey::TNamedEntries<T>::IndexOf(const String& Name) const
 {
-    auto it = FIndex.find(Name);
+    auto it = FIndex.find(FoldTextUnicode(Name));
     return it == FIndex.end() ? -1 : it->second;
 }
 
 template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Append(String Name, T Item)
 {
-    FIndex.emplace(Name, GetCount());
+    FIndex.emplace(FoldTextUnicode(Name), GetCount());
     FEntries.emplace_back(std::move(Name), std::move(Item));
 }
 
 template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Erase(int32_t Index)
 {
-    FIndex.erase(FEntries[size_t(Index)].first);
+    FIndex.erase(FoldTextUnicode(FEntries[size_t(Index)].first));
     FEntries.erase(FEntries.begin() + Index);
-    for (auto& entry : FIndex)
-        if (entry.second > Index)
-            --entry.second;
+    for (size_t i = size_t(Index); i < FEntries.size(); ++i)
+        --FIndex[FoldTextUnicode(FEntries[i].first)];
 }
 
 bool TZQValueStorageKey::IsValidKeyName(const String& Name)

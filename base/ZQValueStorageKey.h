@@ -2,8 +2,9 @@
 // creation order and name lookup without letter case. The memory and the file storage share it.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ZQValueStorageValue.h"
@@ -46,7 +47,8 @@ public:
     bool DeleteKey(const String& Name);
 
 private:
-    // Entries in creation order, found by name without letter case.
+    // Entries in creation order, with a hash index by folded name beside them, so that finding
+    // and appending cost O(1) however many entries a key holds.
     template <typename T> class TNamedEntries
     {
     public:
@@ -59,12 +61,8 @@ private:
         void Erase(int32_t Index);
 
     private:
-        struct TNameLess
-        {
-            bool operator()(const String& A, const String& B) const;
-        };
         std::vector<std::pair<String, T>> FEntries;
-        std::map<String, int32_t, TNameLess> FIndex;
+        std::unordered_map<std::u32string, int32_t> FIndex;
     };
 
     String FName;

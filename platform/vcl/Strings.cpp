@@ -94,6 +94,15 @@ int CompareTextUnicode(const String& A, const String& B)
     return j < B.size() ? -1 : 0;
 }
 
+std::u32string FoldTextUnicode(const String& S)
+{
+    std::u32string folded;
+    folded.reserve(S.size());
+    for (size_t i = 0; i < S.size();)
+        folded.push_back(FoldCase(NextCodePoint(S, i)));
+    return folded;
+}
+
 void TStrings::Error(const char* Msg, int Data) const
 {
     throw EListError(Format(Msg, Data));
