@@ -12,11 +12,15 @@ void TComboPage::SetStatus(const String& Text)
         status->SetCaption(Text);
 }
 
-// A settings file that cannot be read is left alone: the history then lasts for this run only.
+// A damaged settings file is kept aside and the history starts empty; one that cannot be read
+// at all is left alone, and the history then lasts for this run only.
 void TComboPage::OpenHistoryStorage()
 {
     try {
-        FStorage = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
+        String complaint;
+        FStorage = ZQOpenSettingsStorage(ZQSettingsFilePath("zq-gallery"), complaint);
+        if (!complaint.empty())
+            SetStatus(complaint);
     } catch (const EZQException& e) {
         FStorage = ZQCreateMemoryStorage();
         SetStatus(String("History not saved: ") + e.what());
