@@ -379,16 +379,7 @@ bool TLoader::key(std::string& Name)
             *seen = true;
         break;
     }
-    case fkValues:
-        if (frame.Key->FindValue(Name)) {
-            bool exact = false;
-            for (int32_t i = frame.Key->GetValueCount() - 1; i >= 0 && !exact; --i)
-                exact = frame.Key->GetValueName(i) == Name;
-            TreeFault(exact ? "it names the member \"" + Name + "\" twice in one object"
-                            : Describe(*frame.Key) + " has two values named \"" + Name +
-                                  "\" (letter case does not count)");
-        }
-        break;
+    case fkValues: break; // a second value of the same name is found when it is added
     case fkKeys:
         if (!TZQValueStorageKey::IsValidKeyName(Name))
             TreeFault(Describe(*frame.Key) + " has a sub-key with the invalid name \"" + Name + "\"");
@@ -497,8 +488,15 @@ bool TLoader::EndContainer()
 void TLoader::FinishValue(TFrame& Value)
 {
     const String& name = FFrames[FFrames.size() - 2].Member;
-    if (auto v = ToValue(Value))
-        Value.Key->SetValue(name, std::move(*v));
+    auto v = ToValue(Value);
+    if (!v || Value.Key->AddValue(name, std::move(*v)))
+        return;
+    bool exact = false;
+    for (int32_t i = Value.Key->GetValueCount() - 1; i >= 0 && !exact; --i)
+        exact = Value.Key->GetValueName(i) == name;
+    TreeFault(exact ? "it names the member \"" + name + "\" twice in one object"
+                    : Describe(*Value.Key) + " has two values named \"" + name +
+                          "\" (letter case does not count)");
 }
 
 std::optional<TZQStorageValue> TLoader::ToValue(const TFrame& Value)

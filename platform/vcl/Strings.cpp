@@ -94,12 +94,21 @@ int CompareTextUnicode(const String& A, const String& B)
     return j < B.size() ? -1 : 0;
 }
 
-std::u32string FoldTextUnicode(const String& S)
+String FoldTextUnicode(const String& S)
 {
-    std::u32string folded;
+    String folded;
     folded.reserve(S.size());
-    for (size_t i = 0; i < S.size();)
-        folded.push_back(FoldCase(NextCodePoint(S, i)));
+    for (size_t i = 0; i < S.size();) {
+        char32_t c = FoldCase(NextCodePoint(S, i));
+        if (c >= 0x110000) {
+            // A damaged byte: 0xFF never occurs in UTF-8, so the pair cannot stand for a letter.
+            folded += '\xFF';
+            folded += char(c - 0x110000);
+        } else if (c < 0x80)
+            folded += char(c);
+        else
+            folded += CharToUtf8(c);
+    }
     return folded;
 }
 
