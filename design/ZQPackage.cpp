@@ -6,15 +6,16 @@
 namespace {
 bool GLoaded = false;
 
-// Every class a form file may name.
-void RegisterStreamableClasses()
-{
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
-                     TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass()});
-}
 } // namespace
+
+const std::vector<TClass>& ZQPackageClasses()
+{
+    static const std::vector<TClass> classes = {
+        TZQEdit::StaticClass(),       TZQMemo::StaticClass(),        TZQIntegerEdit::StaticClass(),
+        TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(),    TZQRadioButton::StaticClass(),
+        TZQComboBox::StaticClass(),   TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()};
+    return classes;
+}
 
 void ZQPackageLoad()
 {
@@ -22,7 +23,8 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
-    RegisterStreamableClasses();
+    for (TClass c : ZQPackageClasses())
+        RegisterClass(c);
 }
 
 void ZQPackageUnload()

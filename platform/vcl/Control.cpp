@@ -527,15 +527,15 @@ void TControl::SetParentShowHint(bool Value)
         Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
+// Setting the value it has already is no change: it does not stop the control from following its
+// parent either, just as with Color and ParentColor.
 void TControl::SetCtl3D(bool Value)
 {
-    if (FCtl3D == Value && !FParentCtl3D)
+    if (FCtl3D == Value)
         return;
-    bool changed = FCtl3D != Value;
     FCtl3D = Value;
     FParentCtl3D = false;
-    if (changed)
-        Perform(CM_CTL3DCHANGED);
+    Perform(CM_CTL3DCHANGED);
 }
 
 void TControl::SetParentCtl3D(bool Value)
