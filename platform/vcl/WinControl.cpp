@@ -1175,10 +1175,10 @@ void TWinControl::WMNCCalcSize(TWMNCCalcSize& Message)
     DefaultHandler(Message);
     RECT* r = Message.Rect();
     TRect m = BevelMargins();
-    r->left += m.left;
-    r->top += m.top;
-    r->right = std::max(r->left, r->right - m.right);
-    r->bottom = std::max(r->top, r->bottom - m.bottom);
+    r->left = ZQSatAdd(r->left, m.left);
+    r->top = ZQSatAdd(r->top, m.top);
+    r->right = std::max(r->left, ZQSatSub(r->right, m.right));
+    r->bottom = std::max(r->top, ZQSatSub(r->bottom, m.bottom));
 }
 
 void TWinControl::WMNCPaint(TMessage& Message)
@@ -1195,7 +1195,8 @@ void TWinControl::WMNCPaint(TMessage& Message)
     POINT co{0, 0};
     ::ClientToScreen(FHandle, &co);
     RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
-    RECT outer{client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+    RECT outer{ZQSatSub(client.left, m.left), ZQSatSub(client.top, m.top), ZQSatAdd(client.right, m.right),
+               ZQSatAdd(client.bottom, m.bottom)};
     if (!FBrush)
         UpdateBrush();
     int saved = SaveDC(dc);

@@ -45,13 +45,32 @@ void CollectFaults(TObject* Instance, const String& Path, const std::vector<Stri
     }
 }
 
-class PublishedDefaults : public TZQPackageFixture, public ::testing::WithParamInterface<TClass>
+// A package class, printed by its name.
+struct TPackageClass
+{
+    TClass Class;
+};
+
+void PrintTo(const TPackageClass& P, std::ostream* Out)
+{
+    *Out << P.Class->Name;
+}
+
+std::vector<TPackageClass> PackageClasses()
+{
+    std::vector<TPackageClass> classes;
+    for (TClass c : ZQPackageClasses())
+        classes.push_back({c});
+    return classes;
+}
+
+class PublishedDefaults : public TZQPackageFixture, public ::testing::WithParamInterface<TPackageClass>
 {
 };
 
 TEST_P(PublishedDefaults, AFreshInstanceHoldsEveryDeclaredDefault)
 {
-    TClass cls = GetParam();
+    TClass cls = GetParam().Class;
     ASSERT_TRUE(cls->Create) << cls->Name << " cannot be created";
     TForm* form = NewForm();
     TObject* instance = cls->Create(form);
@@ -77,7 +96,9 @@ TEST_P(PublishedDefaults, AFreshInstanceHoldsEveryDeclaredDefault)
     delete form;
 }
 
-INSTANTIATE_TEST_SUITE_P(PackageClasses, PublishedDefaults, ::testing::ValuesIn(ZQPackageClasses()),
-                         [](const ::testing::TestParamInfo<TClass>& Info) { return Info.param->Name; });
+INSTANTIATE_TEST_SUITE_P(PackageClasses, PublishedDefaults, ::testing::ValuesIn(PackageClasses()),
+                         [](const ::testing::TestParamInfo<TPackageClass>& Info) {
+                             return Info.param.Class->Name;
+                         });
 
 } // namespace
