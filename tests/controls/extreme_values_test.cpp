@@ -54,6 +54,12 @@ TEST_P(ExtremeValues, AControlReadsShowsPaintsAndTakesInput)
 {
     TClass cls = GetParam().Class;
     String lines = GetParam().Values.Lines;
+    // Then every other integer the class publishes (counts, widths, spacings, colours) at the same end.
+    const String extreme = lines.find("Left = 2147483647") != String::npos ? "2147483647" : "-2147483648";
+    for (const TPropInfo* p : cls->AllProps())
+        if (p->Kind == tkInteger && p->Set && lines.find(p->Name + " =") == String::npos &&
+            p->Name != "TabOrder" && p->Name != "Tag")
+            lines += p->Name + " = " + extreme + "\n";
     // The binary editor's own spacing takes part in its layout arithmetic.
     if (cls->Name == "TZQBinaryEdit")
         lines += "FrameSpace = 2147483647\nMiddleSpace = 2147483647\n";
@@ -63,7 +69,12 @@ TEST_P(ExtremeValues, AControlReadsShowsPaintsAndTakesInput)
     text += "  end\nend\n";
 
     TForm* form = NewForm();
-    ReadComponentFromText(text, form);
+    try {
+        ReadComponentFromText(text, form);
+    } catch (const EReadError& e) {
+        // A property may refuse a value it cannot hold, as long as it says so.
+        EXPECT_EQ(e.Message().rfind("Line ", 0), 0u) << e.Message();
+    }
     auto* c = dynamic_cast<TControl*>(form->FindComponent("C"));
     ASSERT_NE(c, nullptr);
     TRect r = c->GetBoundsRect();
