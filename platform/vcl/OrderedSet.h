@@ -120,7 +120,7 @@ private:
     }
 
     // Closing the gaps changes no member and no order, so the const readers may do it.
-    mutable std::vector<T*> FItems; // nullptr where a member was removed
+    mutable std::vector<T*> FItems;                // nullptr where a member was removed
     mutable std::unordered_map<T*, size_t> FIndex; // empty while the set is small
     size_t FCount = 0;
 };
