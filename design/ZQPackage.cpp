@@ -1,6 +1,7 @@
 #include "design/ZQPackage.h"
 
 #include "controls/ZQControls.h"
+#include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
 
 namespace {
@@ -23,6 +24,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQGdiCtrlsInitialization();
     for (TClass c : ZQPackageClasses())
         RegisterClass(c);
 }
@@ -32,6 +34,7 @@ void ZQPackageUnload()
     if (!GLoaded)
         return;
     GLoaded = false;
+    ZQGdiCtrlsFinalization();
     ZQControlsFinalization();
 }
 

@@ -9,8 +9,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include "TempFolder.h"
 #include "base/ZQCommon.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

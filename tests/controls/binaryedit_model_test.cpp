@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "binaryedit_fixture.h"
-#include "tests/base/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
