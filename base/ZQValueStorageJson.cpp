@@ -337,7 +337,8 @@ private:
     bool StartContainer(bool IsObject);
     bool EndContainer();
     void FinishValue(TFrame& Value);
-    std::optional<TZQStorageValue> ToValue(const TFrame& Value);
+    // Takes the value's text out of the frame.
+    std::optional<TZQStorageValue> ToValue(TFrame& Value);
     // Names the value whose object is the innermost frame.
     String WhereValue() const
     {
@@ -499,16 +500,16 @@ void TLoader::FinishValue(TFrame& Value)
                           "\" (letter case does not count)");
 }
 
-std::optional<TZQStorageValue> TLoader::ToValue(const TFrame& Value)
+std::optional<TZQStorageValue> TLoader::ToValue(TFrame& Value)
 {
     if (!Value.Type || !Value.Value) {
         TreeFault(WhereValue() + " needs both \"type\" and \"value\"");
         return std::nullopt;
     }
-    const TScalar& v = *Value.Value;
+    TScalar& v = *Value.Value;
     String name = Value.Type->Kind == TScalar::kString ? Value.Type->Str : String();
     if (name == TypeNames[vtString] && v.Kind == TScalar::kString)
-        return TZQStorageValue::FromString(v.Str);
+        return TZQStorageValue::FromString(std::move(v.Str));
     if (name == TypeNames[vtBoolean] && v.Kind == TScalar::kBoolean)
         return TZQStorageValue::FromBoolean(v.Boolean);
     if (name == TypeNames[vtInteger] && v.IsInteger()) {

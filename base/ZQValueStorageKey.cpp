@@ -8,19 +8,29 @@
 
 namespace {
 
+bool IsAscii(const String& S)
+{
+    return std::all_of(S.begin(), S.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Every string of the tree is valid UTF-8, so whatever a storage holds can be written as JSON.
 String ValidUtf8(const String& S)
 {
-    bool ascii = true;
-    for (char c : S)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
+    if (IsAscii(S))
         return S;
     std::u32string cps = Utf8ToUtf32(S); // bad bytes become U+FFFD here
     for (Char& c : cps)
         if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
             c = 0xFFFD;
     return Utf32ToUtf8(cps);
+}
+
+// A string value as the tree keeps it; the common case, plain ASCII, is not copied.
+TZQStorageValue WithValidText(TZQStorageValue Value)
+{
+    if (const String* s = std::get_if<String>(&Value.GetData()); s && !IsAscii(*s))
+        return TZQStorageValue::FromString(ValidUtf8(*s));
+    return Value;
 }
 
 } // namespace
@@ -107,8 +117,7 @@ const TZQStorageValue* TZQValueStorageKey::FindValue(const String& Name) const
 
 bool TZQValueStorageKey::SetValue(const String& Name, TZQStorageValue Value)
 {
-    if (const String* s = std::get_if<String>(&Value.GetData()))
-        Value = TZQStorageValue::FromString(ValidUtf8(*s));
+    Value = WithValidText(std::move(Value));
     String name = ValidUtf8(Name), folded = FoldTextUnicode(name);
     int32_t i = FValues.IndexOf(folded);
     if (i < 0) {
@@ -126,8 +135,7 @@ bool TZQValueStorageKey::AddValue(const String& Name, TZQStorageValue Value)
     String name = ValidUtf8(Name), folded = FoldTextUnicode(name);
     if (FValues.IndexOf(folded) >= 0)
         return false;
-    if (const String* s = std::get_if<String>(&Value.GetData()))
-        Value = TZQStorageValue::FromString(ValidUtf8(*s));
+    Value = WithValidText(std::move(Value));
     FValues.Append(std::move(name), folded, std::move(Value));
     return true;
 }
