@@ -3,6 +3,7 @@
 // so the program prints the ratio of the 100,000 figure to the 10,000 one (10 when linear).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -61,19 +62,26 @@ void BM_Save(benchmark::State& State)
     }
 }
 
-BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 class TFigures : public benchmark::ConsoleReporter
 {
 public:
+    // The best of the repetitions: the machine is shared, and other work only ever adds time.
     std::map<std::string, double> MsPerIter;
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                MsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : Runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find("/repeats:"));
+            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
+            if (!fresh)
+                it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
     }
 };
 
