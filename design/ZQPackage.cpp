@@ -12,9 +12,13 @@ bool GLoaded = false;
 const std::vector<TClass>& ZQPackageClasses()
 {
     static const std::vector<TClass> classes = {
-        TZQEdit::StaticClass(),       TZQMemo::StaticClass(),        TZQIntegerEdit::StaticClass(),
-        TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(),    TZQRadioButton::StaticClass(),
-        TZQComboBox::StaticClass(),   TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()};
+        TZQEdit::StaticClass(),          TZQMemo::StaticClass(),
+        TZQIntegerEdit::StaticClass(),   TZQBinaryEdit::StaticClass(),
+        TZQCheckBox::StaticClass(),      TZQRadioButton::StaticClass(),
+        TZQComboBox::StaticClass(),      TZQHistoryEdit::StaticClass(),
+        TZQControlBar::StaticClass(),    TZQCtlBarSeparator::StaticClass(),
+        TZQCtlBarDivider::StaticClass(), TZQDockSite::StaticClass(),
+        TZQPersistentData::StaticClass()};
     return classes;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
@@ -71,7 +72,8 @@ ZQ_IMPLEMENT_CLASS(TControl, TComponent, [](TClassBuilder<TControl>& B) {
     B.Str("Hint", &TControl::GetHint, &TControl::SetHint);
     B.Object("Constraints", &TControl::GetConstraints, &TControl::SetConstraints);
     B.Set("Anchors", &TControl::GetAnchors, &TControl::SetAnchors, AnchorNames)
-        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()));
+        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()))
+        .Stored(&TControl::IsAnchorsStored);
     B.Enum("Align", &TControl::GetAlign, &TControl::SetAlign, AlignNames).Default(int(alNone));
     B.Bool("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(true);
     B.Bool("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(true);
@@ -195,6 +197,10 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
     WindowProc = [this](TMessage& M) { WndProc(M); };
     FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
+    FFont->OnHeightAssigned = [this](TObject*) {
+        if (GetComponentState().Contains(csReading))
+            FFontFromFile = true;
+    };
     FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
@@ -204,6 +210,7 @@ TControl::~TControl()
     Destroying();
     if (GCaptureControl == this)
         SetCaptureControl(nullptr);
+    ZQDockControlDestroyed(this);
     if (FParent)
         FParent->RemoveControl(this);
 }
@@ -311,13 +318,19 @@ TRect TControl::GetClientRect() const
     return Rect(0, 0, FWidth, FHeight);
 }
 
+// A window smaller than its frame cannot tell how thick the frame is: once it is large enough it
+// can, and a second step corrects the first.
 void TControl::SetClientWidth(int Value)
 {
     SetWidth(FWidth - GetClientWidth() + Value);
+    if (GetClientWidth() != Value)
+        SetWidth(FWidth - GetClientWidth() + Value);
 }
 void TControl::SetClientHeight(int Value)
 {
     SetHeight(FHeight - GetClientHeight() + Value);
+    if (GetClientHeight() != Value)
+        SetHeight(FHeight - GetClientHeight() + Value);
 }
 
 TPoint TControl::GetClientOrigin() const
@@ -356,18 +369,36 @@ TPoint TControl::ClientToParent(const TPoint& P, TWinControl* AParent) const
     return r;
 }
 
+TAnchors AnchorsOfAlign(TAlign Value)
+{
+    return Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
+           : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
+           : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
+           : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
+           : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
+                                                : TAnchors{akLeft, akTop, akRight, akBottom};
+}
+
 void TControl::SetAlign(TAlign Value)
 {
     if (FAlign == Value)
         return;
     TAlign old = FAlign;
     FAlign = Value;
-    FAnchors = Value == alNone || Value == alCustom ? FAnchors
-               : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
-               : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
-               : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
-               : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
-                                                    : TAnchors{akLeft, akTop, akRight, akBottom};
+    // Each alignment comes with its anchors, so a form file that names only the alignment reads
+    // back the anchors that went with it.
+    FAnchors = AnchorsOfAlign(Value);
+    if (!IsLoading()) {
+        // Turning from a horizontal edge to a vertical one (or back) turns the control; any other
+        // change lets it size itself for its new place.
+        bool wasHorizontal = old == alTop || old == alBottom, wasVertical = old == alLeft || old == alRight;
+        bool isHorizontal = Value == alTop || Value == alBottom,
+             isVertical = Value == alLeft || Value == alRight;
+        if ((wasHorizontal && isVertical) || (wasVertical && isHorizontal))
+            SetBounds(FLeft, FTop, FHeight, FWidth);
+        else
+            AdjustSize();
+    }
     if (old == alNone || FAlign != alNone)
         RequestAlign();
 }
@@ -481,6 +512,8 @@ void TControl::SetParentColor(bool Value)
 
 void TControl::FontChangeHandler(TObject*)
 {
+    if (GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     FParentFont = false;
     FontChanged();
 }
@@ -495,6 +528,9 @@ void TControl::SetParentFont(bool Value)
     if (FParentFont == Value)
         return;
     FParentFont = Value;
+    // Leaving the parent's font while a form file is read keeps the font the file gave the parent.
+    if (!Value && FParent && FParent->FFontFromFile && GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     if (Value && FParent)
         Perform(CM_PARENTFONTCHANGED);
 }
@@ -960,8 +996,14 @@ void TControl::WndProc(TMessage& Message)
         if (Message.Msg == WM_MOUSEMOVE)
             if (Application)
                 Application->HintMouseMessage(this, Message);
-        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK)
+        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) {
+            // An automatic drag takes the press instead of the control.
+            if (FDragMode == dmAutomatic && !IsDesigning()) {
+                BeginAutoDrag();
+                return;
+            }
             FControlState << csLButtonDown;
+        }
         if (Message.Msg == WM_LBUTTONUP)
             FControlState >> csLButtonDown;
     }
@@ -1010,12 +1052,6 @@ void TControl::DefaultHandler(TMessage& Message)
     // A windowless control has no window procedure; the messages that need an answer get the
     // platform's default.
     (void)Message;
-}
-
-void TControl::BeginDrag(bool, int) {}
-void TControl::EndDrag(bool)
-{
-    FDragging = false;
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/vcl/TypInfo.h"
 
 class TControl;
+class TWinControl;
 class TObject;
 class TDragObject;
 class TDragDockObject;
@@ -15,6 +16,8 @@ class TDragDockObject;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
+// The anchors that come with an alignment: the edges an aligned control keeps to.
+TAnchors AnchorsOfAlign(TAlign Value);
 
 enum TControlStyleItem {
     csAcceptsControls,
@@ -137,6 +140,15 @@ using TDragOverEvent =
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
 using TStartDockEvent = std::function<void(TObject* Sender, TDragDockObject*& DragObject)>;
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+// Docking: a site is asked whether it takes a client over a point, told about a drop and about a
+// client leaving it, and asked for the rectangle in which it takes a client at all.
+using TDockOverEvent = std::function<void(TObject* Sender, TDragDockObject* Source, int X, int Y,
+                                          TDragState State, bool& Accept)>;
+using TDockDropEvent = std::function<void(TObject* Sender, TDragDockObject* Source, int X, int Y)>;
+using TUnDockEvent =
+    std::function<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
+using TGetSiteInfoEvent = std::function<void(TObject* Sender, TControl* DockClient, TRect& InfluenceRect,
+                                             TPoint MousePos, bool& CanDock)>;
 
 // Value names for published properties.
 extern const std::vector<String> AlignNames, AnchorNames, BevelKindNames, BevelCutNames, BevelEdgeNames,

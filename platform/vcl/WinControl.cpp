@@ -5,6 +5,7 @@
 
 #include "platform/vcl/BevelPainter.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/win/Windows.h"
 
@@ -58,6 +59,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl()
 {
     Destroying();
+    ZQDockSiteDestroyed(this);
     // Leave the parent while this is still a windowed control: the parent keeps its windowed
     // children in the tab order too.
     if (FParent) {
@@ -564,6 +566,7 @@ void TWinControl::DoAutoSize()
 void TWinControl::Loaded()
 {
     TControl::Loaded();
+    ZQAdoptDockedChildren(this);
     if (FHandle)
         Realign();
     else if (FParent && FParent->FShowing)
@@ -655,7 +658,7 @@ void TWinControl::WMSize(TWMSize Message)
     DefaultHandler(Message);
     // Children anchored to the right or bottom follow the new client size.
     TRect now = GetClientRect();
-    if (FLastClientSize.cx >= 0)
+    if (FLastClientSize.cx >= 0 && !TScaling::Active())
         ApplyAnchors(FLastClientSize.cx, FLastClientSize.cy);
     FLastClientSize = SIZE{now.Width(), now.Height()};
     Realign();
@@ -1400,6 +1403,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_SETCURSOR: WMSetCursor(TWMSetCursor{Message}); break;
     case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
     case WM_DESTROY: WMDestroy(Message); break;
+    case CM_DOCKCLIENT: CMDockClient(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;
     case CN_KEYDOWN: CNKeyDown(TWMKey{Message}); break;
     case CN_KEYUP: CNKeyUp(TWMKey{Message}); break;
