@@ -1,6 +1,8 @@
 // The pixel engine: paint sources, raster operations and clipped spans.
 #include "platform/win/GdiRaster.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -226,6 +228,12 @@ void TRaster::Rect(const RECT& R, const TPaintSource& P, uint8_t Rop)
         if (TRegionData::IsEmptyRect(i))
             continue;
         FDirty = true;
+        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
+            // pixman's fill is many times faster than a loop over the rows.
+            pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, i.right - i.left,
+                        i.bottom - i.top, P.Color | kOpaque);
+            continue;
+        }
         for (int y = i.top; y < i.bottom; ++y)
             PaintRow(Row(y), y, i.left, i.right, P, Rop, usesP);
     }

@@ -67,12 +67,13 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         POINT po = ZQClientOriginInBacking(p);
         rgn.Intersect(Bounds(po.x, po.y, p->ClientRect.Width(), p->ClientRect.Height()));
         RECT mine = rgn.Bounds();
+        // The test runs for every sibling above W, so it stays in parent coordinates.
+        RECT mineInParent{mine.left - po.x, mine.top - po.y, mine.right - po.x, mine.bottom - po.y};
         for (TWindow* s : p->Children) {
             if (s == w)
                 break;
-            RECT sr = Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height());
-            if (s->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(sr, mine)))
-                holes.push_back(sr);
+            if (s->IsVisibleFlag() && TRegionData::Overlap(s->Rect, mineInParent))
+                holes.push_back(Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height()));
         }
     }
     // Never over its own children.
