@@ -67,14 +67,13 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         POINT po = ZQClientOriginInBacking(p);
         rgn.Intersect(Bounds(po.x, po.y, p->ClientRect.Width(), p->ClientRect.Height()));
         RECT mine = rgn.Bounds();
-        // The test runs for every sibling above W, so it stays in parent coordinates.
+        // The test runs for every sibling above W, so it reads a packed list in parent coordinates.
         RECT mineInParent{mine.left - po.x, mine.top - po.y, mine.right - po.x, mine.bottom - po.y};
-        for (TWindow* s : p->Children) {
-            if (s == w)
-                break;
-            if (s->IsVisibleFlag() && TRegionData::Overlap(s->Rect, mineInParent))
-                holes.push_back(Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height()));
-        }
+        const std::vector<RECT>& stack = ZQStackedChildRects(p);
+        for (size_t i = 0; i < w->StackIndex; ++i)
+            if (TRegionData::Overlap(stack[i], mineInParent))
+                holes.push_back(Bounds(po.x + stack[i].left, po.y + stack[i].top,
+                                       stack[i].right - stack[i].left, stack[i].bottom - stack[i].top));
     }
     // Never over its own children.
     POINT co = ZQClientOriginInBacking(W);
@@ -299,9 +298,19 @@ cairo_surface_t* ZQComposeScreen()
         m.ScreenImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m.ScreenSize.cx, m.ScreenSize.cy);
     }
     cairo_t* cr = cairo_create(m.ScreenImage);
+    // The desktop shows only where no window covers it: painting it under the windows as well
+    // would cost as much again as copying them.
+    TRegionData desktop(Rect(0, 0, m.ScreenSize.cx, m.ScreenSize.cy));
+    std::vector<RECT> windows;
+    for (TWindow* t : m.TopLevel)
+        if (t->IsVisibleFlag() && t->Backing)
+            windows.push_back(t->Rect);
+    desktop.SubtractMany(windows);
     COLORREF desk = GetSysColor(COLOR_BACKGROUND);
     cairo_set_source_rgb(cr, GetRValue(desk) / 255.0, GetGValue(desk) / 255.0, GetBValue(desk) / 255.0);
-    cairo_paint(cr);
+    for (const RECT& r : desktop.Rects())
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
     for (auto it = m.TopLevel.rbegin(); it != m.TopLevel.rend(); ++it) {
         TWindow* t = *it;
         if (!t->IsVisibleFlag() || !t->Backing)

@@ -30,6 +30,25 @@ void ZQMarkScreenChanged()
     ++WM().Generation;
 }
 
+void ZQMarkStackingChanged()
+{
+    ++WM().StackingGeneration;
+}
+
+const std::vector<RECT>& ZQStackedChildRects(TWindow* W)
+{
+    uint64_t now = WM().StackingGeneration;
+    if (W->StackGeneration != now) {
+        W->StackRects.clear();
+        for (TWindow* c : W->Children) {
+            c->StackIndex = W->StackRects.size();
+            W->StackRects.push_back(c->IsVisibleFlag() ? c->Rect : RECT{});
+        }
+        W->StackGeneration = now;
+    }
+    return W->StackRects;
+}
+
 namespace {
 const TWindowClass* FindClass(const char* Name)
 {
@@ -44,6 +63,7 @@ const TWindowClass* FindClass(const char* Name)
 void Unlink(TWindow* W)
 {
     auto& m = WM();
+    ZQMarkStackingChanged();
     if (W->Parent && W->IsChild()) {
         auto& v = W->Parent->Children;
         v.erase(std::remove(v.begin(), v.end(), W), v.end());
@@ -55,6 +75,7 @@ void Unlink(TWindow* W)
 void LinkOnTop(TWindow* W)
 {
     auto& m = WM();
+    ZQMarkStackingChanged();
     if (W->Parent && W->IsChild()) {
         W->Parent->Children.insert(W->Parent->Children.begin(), W);
         return;

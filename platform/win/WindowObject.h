@@ -60,6 +60,12 @@ struct TWindow
     void* ClassData = nullptr;           // state of a standard window class (EDIT, SCROLLBAR ...)
     const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
+    // The rectangles of the visible children in z-order (empty for hidden ones) and each child's
+    // place in that list, rebuilt when the stacking generation moved on: clipping a window to the
+    // siblings above it reads them one after the other.
+    std::vector<RECT> StackRects;
+    uint64_t StackGeneration = 0;
+    size_t StackIndex = 0;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (Style & WS_VISIBLE) != 0; }
@@ -88,6 +94,7 @@ struct TWindowManager
     DWORD MessageTime = 0;
     SIZE ScreenSize{1024, 768};
     uint64_t Generation = 1;
+    uint64_t StackingGeneration = 1; // a child window moved, was shown or hidden, or changed place
     cairo_surface_t* ScreenImage = nullptr;
     int BeepCount = 0;
     UINT LastBeep = 0;
@@ -118,6 +125,10 @@ bool ZQIsShown(TWindow* W); // visible, with every ancestor visible
 // outside visible children (of the client area) and outside visible siblings above it.
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
+// Every change to where child windows are, whether they are shown, or their z-order calls this.
+void ZQMarkStackingChanged();
+// The visible children's rectangles of W in z-order, with each child's StackIndex set.
+const std::vector<RECT>& ZQStackedChildRects(TWindow* W);
 
 // Recomputes the client area through WM_NCCALCSIZE.
 void ZQRecalcClientRect(TWindow* W);
