@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/win/Gdi.h"
+#include "platform/win/GdiObjects.h"
 #include "platform/win/GdiSurface.h"
 #include "platform/win/WindowObject.h"
 
@@ -128,6 +129,17 @@ BOOL GetUpdateRect(HWND Wnd, RECT* R, BOOL)
     if (R)
         *R = w->Update.Bounds();
     return !w->Update.Empty();
+}
+
+int GetUpdateRgn(HWND Wnd, HRGN Rgn, BOOL)
+{
+    TWindow* w = ZQWindowOf(Wnd);
+    TGdiRegion* r = ZQRegionOf(Rgn);
+    if (!w || !r)
+        return ERROR;
+    r->Data = w->Update;
+    size_t n = w->Update.Rects().size();
+    return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 BOOL UpdateWindow(HWND Wnd)
