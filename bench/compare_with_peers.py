@@ -84,7 +84,7 @@ def history(rounds, build_dir):
             state = "open" if m.group(3) == "open" else "closed"
             add(s, ("qt", m.group(2), state, int(m.group(1))), float(m.group(4)))
         out = run([ours])
-        for m in re.finditer(r"history of (\d+) entries, list (\w+): ([\d.]+) ms", out):
+        for m in re.finditer(r"history of (\d+) entries, list ([\w-]+): ([\d.]+) ms", out):
             add(s, ("ours", m.group(2), int(m.group(1))), float(m.group(3)))
     med = median_table(s)
     print(f"medians of {rounds} alternating rounds (ms per keystroke)")
@@ -96,7 +96,11 @@ def history(rounds, build_dir):
             if o is None or qu is None or qf is None:
                 continue
             print(f"{n:7}  {state:6} {o:7.3f}      {qu:7.3f}   x{o / qu:5.2f}       {qf:7.3f}   x{o / qf:5.2f}")
-    for state in ("open", "closed"):
+    for n in (1000, 10000):
+        o = med.get(("ours", "open-changed", n))
+        if o is not None:
+            print(f"{n:7}  open, the storage changed before the key (one reading of the history): {o:7.3f} ms")
+    for state in ("open", "closed", "open-changed"):
         a, b = med.get(("ours", state, 1000)), med.get(("ours", state, 10000))
         if a and b:
             print(f"list {state}: 1,000 -> 10,000 entries x{b / a:.2f} (log n would be x{4 / 3:.2f}, n x10)")
