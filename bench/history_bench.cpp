@@ -18,7 +18,7 @@
 #include "controls/ZQStringHistory.h"
 #include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
-#include "tests/base/CountingStorage.h"
+#include "tests/support/CountingStorage.h"
 
 namespace {
 void Pump()

@@ -330,7 +330,7 @@ void TZQBinaryEdit::EraseClientArea()
     static_cast<TControlCanvas*>(GetCanvas())->FreeHandle();
 }
 
-void TZQBinaryEdit::WMSize(TWMSize& Message)
+void TZQBinaryEdit::WMSize(TWMSize Message)
 {
     TZQBinaryEditBase::Dispatch(Message);
     CalcSizeDependent();
@@ -338,7 +338,7 @@ void TZQBinaryEdit::WMSize(TWMSize& Message)
     SetVScrollBarPos();
 }
 
-void TZQBinaryEdit::WMSetFocus(TWMSetFocus& Message)
+void TZQBinaryEdit::WMSetFocus(TWMSetFocus Message)
 {
     TZQBinaryEditBase::Dispatch(Message);
     ZQDrawFocusRect(GetCanvas(), GetClientRect(), true, TControl::GetColor());
@@ -346,7 +346,7 @@ void TZQBinaryEdit::WMSetFocus(TWMSetFocus& Message)
     Invalidate();
 }
 
-void TZQBinaryEdit::WMKillFocus(TWMKillFocus& Message)
+void TZQBinaryEdit::WMKillFocus(TWMKillFocus Message)
 {
     TZQBinaryEditBase::Dispatch(Message);
     ZQDrawFocusRect(GetCanvas(), GetClientRect(), false, TControl::GetColor());
@@ -370,14 +370,14 @@ void TZQBinaryEdit::DroppedFilesAction(const TStrings* Files)
 void TZQBinaryEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
-    case WM_VSCROLL: WMVScroll(MessageAs<TWMScroll>(Message)); break;
-    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
-    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
+    case WM_VSCROLL: WMVScroll(TWMScroll{Message}); break;
+    case WM_SETFOCUS: WMSetFocus(TWMSetFocus{Message}); break;
+    case WM_KILLFOCUS: WMKillFocus(TWMKillFocus{Message}); break;
     case WM_DROPFILES: WMDropFiles(Message); break;
     case CM_FONTCHANGED: CMFontChanged(Message); break;
-    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
-    case CM_WANTSPECIALKEY: CMWantSpecialKey(MessageAs<TCMWantSpecialKey>(Message)); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(TCMMouseWheel{Message}); break;
+    case CM_WANTSPECIALKEY: CMWantSpecialKey(TCMWantSpecialKey{Message}); break;
     default: TZQBinaryEditBase::Dispatch(Message);
     }
 }

@@ -89,13 +89,13 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Dispatch(TMessage& Message) override;
 
-    void WMSize(TWMSize& Message);
-    void WMVScroll(TWMScroll& Message);
-    void WMSetFocus(TWMSetFocus& Message);
-    void WMKillFocus(TWMKillFocus& Message);
+    void WMSize(TWMSize Message);
+    void WMVScroll(TWMScroll Message);
+    void WMSetFocus(TWMSetFocus Message);
+    void WMKillFocus(TWMKillFocus Message);
     void CMFontChanged(TMessage& Message);
-    void CMMouseWheel(TCMMouseWheel& Message);
-    void CMWantSpecialKey(TCMWantSpecialKey& Message);
+    void CMMouseWheel(TCMMouseWheel Message);
+    void CMWantSpecialKey(TCMWantSpecialKey Message);
 
     // Font metrics (CharWidth, LineHeight, the minimum width), then the size-dependent ones.
     void CalcFontDependent();

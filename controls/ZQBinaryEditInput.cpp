@@ -115,7 +115,7 @@ void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
     TZQBinaryEditBase::MouseDown(Button, Shift, X, Y);
 }
 
-void TZQBinaryEdit::WMVScroll(TWMScroll& Message)
+void TZQBinaryEdit::WMVScroll(TWMScroll Message)
 {
     if (GetStreamSize() == 0)
         return;
@@ -145,7 +145,7 @@ void TZQBinaryEdit::WMVScroll(TWMScroll& Message)
     }
 }
 
-void TZQBinaryEdit::CMMouseWheel(TCMMouseWheel& Message)
+void TZQBinaryEdit::CMMouseWheel(TCMMouseWheel Message)
 {
     auto life = Life();
     TZQBinaryEditBase::Dispatch(Message);
@@ -155,7 +155,7 @@ void TZQBinaryEdit::CMMouseWheel(TCMMouseWheel& Message)
     PostMessage(GetHandleNoCreate(), WM_VSCROLL, Message.WheelDelta() < 0 ? SB_LINEDOWN : SB_LINEUP, 0);
 }
 
-void TZQBinaryEdit::CMWantSpecialKey(TCMWantSpecialKey& Message)
+void TZQBinaryEdit::CMWantSpecialKey(TCMWantSpecialKey Message)
 {
     switch (Message.CharCode()) {
     case VK_LEFT:

@@ -223,7 +223,7 @@ void TZQCustomComboBox::UMEmptyControl(TMessage&)
     SetTextWithoutPopup(String());
 }
 
-void TZQCustomComboBox::WMSetFocus(TWMSetFocus& Message)
+void TZQCustomComboBox::WMSetFocus(TWMSetFocus Message)
 {
     TZQFreeNotifyGuard alive(this);
     TZQFramedCustomEdit::Dispatch(Message);
@@ -231,7 +231,7 @@ void TZQCustomComboBox::WMSetFocus(TWMSetFocus& Message)
         SelectAll();
 }
 
-void TZQCustomComboBox::WMKillFocus(TWMKillFocus& Message)
+void TZQCustomComboBox::WMKillFocus(TWMKillFocus Message)
 {
     TZQFreeNotifyGuard alive(this);
     FPopupWindow->HideList(true);
@@ -241,7 +241,7 @@ void TZQCustomComboBox::WMKillFocus(TWMKillFocus& Message)
 
 // Enter takes the list's selected row (whether the list is open or not); other characters reach
 // the edit only while the value may change.
-void TZQCustomComboBox::WMChar(TWMKey& Message)
+void TZQCustomComboBox::WMChar(TWMKey Message)
 {
     if (Message.CharCode() == 13) {
         FPopupWindow->SelectCurrentItem();
@@ -260,7 +260,7 @@ void TZQCustomComboBox::WMCancelMode(TMessage& Message)
 }
 
 // A press anywhere in the form closes the list, except on the list's own parts.
-void TZQCustomComboBox::CMCancelMode(TCMCancelMode& Message)
+void TZQCustomComboBox::CMCancelMode(TCMCancelMode Message)
 {
     TControl* sender = Message.Sender();
     TZQPopupListWindow* list = FPopupWindow;
@@ -274,7 +274,7 @@ void TZQCustomComboBox::CMCancelMode(TCMCancelMode& Message)
 }
 
 // The wheel scrolls an open list; the message goes on to the list window as it came.
-void TZQCustomComboBox::CMMouseWheel(TCMMouseWheel& Message)
+void TZQCustomComboBox::CMMouseWheel(TCMMouseWheel Message)
 {
     if (FPopupWindow->ListVisible()) {
         PostMessage(FPopupWindow->GetHandle(), CM_MOUSEWHEEL, Message.WParam, Message.LParam);
@@ -288,12 +288,12 @@ void TZQCustomComboBox::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
     case UM_EMPTYCONTROL: UMEmptyControl(Message); break;
-    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
-    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
-    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
+    case WM_SETFOCUS: WMSetFocus(TWMSetFocus{Message}); break;
+    case WM_KILLFOCUS: WMKillFocus(TWMKillFocus{Message}); break;
+    case WM_CHAR: WMChar(TWMKey{Message}); break;
     case WM_CANCELMODE: WMCancelMode(Message); break;
-    case CM_CANCELMODE: CMCancelMode(MessageAs<TCMCancelMode>(Message)); break;
-    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
+    case CM_CANCELMODE: CMCancelMode(TCMCancelMode{Message}); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(TCMMouseWheel{Message}); break;
     default: TZQFramedCustomEdit::Dispatch(Message);
     }
 }

@@ -64,12 +64,12 @@ protected:
     void Dispatch(TMessage& Message) override;
 
     void UMEmptyControl(TMessage& Message);
-    void WMSetFocus(TWMSetFocus& Message);
-    void WMKillFocus(TWMKillFocus& Message);
-    void WMChar(TWMKey& Message);
+    void WMSetFocus(TWMSetFocus Message);
+    void WMKillFocus(TWMKillFocus Message);
+    void WMChar(TWMKey Message);
     void WMCancelMode(TMessage& Message);
-    void CMCancelMode(TCMCancelMode& Message);
-    void CMMouseWheel(TCMMouseWheel& Message);
+    void CMCancelMode(TCMCancelMode Message);
+    void CMMouseWheel(TCMMouseWheel Message);
 
 private:
     void OnDropBtnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -153,7 +153,7 @@ void TZQCustomIntEdit::WMCut(TMessage& Message)
         TZQFramedCustomEdit::Dispatch(Message);
 }
 
-void TZQCustomIntEdit::CMHintShow(TCMHintShow& Message)
+void TZQCustomIntEdit::CMHintShow(TCMHintShow Message)
 {
     if (FMaxValue < FMinValue || !HasLimits()) {
         TZQFramedCustomEdit::Dispatch(Message);
@@ -174,7 +174,7 @@ void TZQCustomIntEdit::Dispatch(TMessage& Message)
     case CM_EXIT: CMExit(Message); break;
     case WM_PASTE: WMPaste(Message); break;
     case WM_CUT: WMCut(Message); break;
-    case CM_HINTSHOW: CMHintShow(MessageAs<TCMHintShow>(Message)); break;
+    case CM_HINTSHOW: CMHintShow(TCMHintShow{Message}); break;
     default: TZQFramedCustomEdit::Dispatch(Message);
     }
 }

@@ -50,7 +50,7 @@ protected:
     void CMExit(TMessage& Message);
     void WMPaste(TMessage& Message);
     void WMCut(TMessage& Message);
-    void CMHintShow(TCMHintShow& Message);
+    void CMHintShow(TCMHintShow Message);
 
 private:
     // The text cleaned of everything but signs and digits, then limited to the range.

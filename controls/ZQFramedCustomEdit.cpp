@@ -24,15 +24,7 @@ void ZQSetEditRect(HWND Handle, int FontHeight, int RightSpace)
     SendMessage(Handle, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&band));
 }
 
-TZQFramedCustomEdit::TZQFramedCustomEdit(TComponent* AOwner) : TZQFramedEditBase(AOwner)
-{
-    FFrame = ZQCreateFrame(TZQ3DSunkenFrameProperties::StaticClass(), this);
-}
-
-TZQFramedCustomEdit::~TZQFramedCustomEdit()
-{
-    delete FFrame;
-}
+TZQFramedCustomEdit::TZQFramedCustomEdit(TComponent* AOwner) : TZQFramedEditBase(AOwner) {}
 
 void TZQFramedCustomEdit::SetAbout(const String&) {}
 
@@ -69,13 +61,13 @@ void TZQFramedCustomEdit::CreateWnd()
     UpdateEditRect();
 }
 
-void TZQFramedCustomEdit::WMSize(TWMSize& Message)
+void TZQFramedCustomEdit::WMSize(TWMSize Message)
 {
     TZQFramedEditBase::Dispatch(Message);
     UpdateEditRect();
 }
 
-void TZQFramedCustomEdit::WMChar(TWMKey& Message)
+void TZQFramedCustomEdit::WMChar(TWMKey Message)
 {
     // The multi-line window would insert a line break.
     if (Message.CharCode() == 13)
@@ -98,9 +90,9 @@ void TZQFramedCustomEdit::UMEmptyControl(TMessage&)
 void TZQFramedCustomEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
     case WM_DROPFILES: WMDropFiles(Message); break;
-    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
+    case WM_CHAR: WMChar(TWMKey{Message}); break;
     case WM_GETDLGCODE: WMGetDlgCode(Message); break;
     case UM_EMPTYCONTROL: UMEmptyControl(Message); break;
     default: TZQFramedEditBase::Dispatch(Message);

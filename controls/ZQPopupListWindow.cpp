@@ -465,7 +465,7 @@ void TZQPopupListWindow::WMMouseActivate(TMessage& Message)
 }
 
 // Two rows a message, whatever the wheel's delta; the selection keeps its row.
-void TZQPopupListWindow::CMMouseWheel(TCMMouseWheel& Message)
+void TZQPopupListWindow::CMMouseWheel(TCMMouseWheel Message)
 {
     int32_t before = FItemIdxOffset;
     SetItemIdxOffset(Message.WheelDelta() >= 0 ? before - 2 : before + 2);
@@ -473,7 +473,7 @@ void TZQPopupListWindow::CMMouseWheel(TCMMouseWheel& Message)
     Message.Result = 1;
 }
 
-void TZQPopupListWindow::WMSize(TWMSize& Message)
+void TZQPopupListWindow::WMSize(TWMSize Message)
 {
     TZQWinControl::Dispatch(Message);
     SetupDrawCacheSize();
@@ -486,8 +486,8 @@ void TZQPopupListWindow::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
     case WM_MOUSEACTIVATE: WMMouseActivate(Message); break;
-    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(TCMMouseWheel{Message}); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
     default: TZQWinControl::Dispatch(Message);
     }
 }

@@ -128,8 +128,8 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void Dispatch(TMessage& Message) override;
     void WMMouseActivate(TMessage& Message);
-    void CMMouseWheel(TCMMouseWheel& Message);
-    void WMSize(TWMSize& Message);
+    void CMMouseWheel(TCMMouseWheel Message);
+    void WMSize(TWMSize Message);
 
 private:
     void PaintRow(const int32_t CacheIdx);

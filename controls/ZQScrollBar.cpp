@@ -224,7 +224,7 @@ int32_t TZQScrollBar::PageScrollAmmount()
 //   SB_THUMBPOSITION, SB_THUMBTRACK  the track position, read in full 32 bits
 //   SB_TOP / SB_BOTTOM               MinPosition / MaxPosition (the window clamps)
 //   anything else (SB_ENDSCROLL)     P
-void TZQScrollBar::HandleScroll(TWMScroll& Message)
+void TZQScrollBar::HandleScroll(TWMScroll Message)
 {
     int32_t p = GetPosition();
     switch (Message.ScrollCode()) {
@@ -242,11 +242,11 @@ void TZQScrollBar::HandleScroll(TWMScroll& Message)
     SetPosition(p);
 }
 
-void TZQScrollBar::CNHScroll(TWMScroll& Message)
+void TZQScrollBar::CNHScroll(TWMScroll Message)
 {
     HandleScroll(Message);
 }
-void TZQScrollBar::CNVScroll(TWMScroll& Message)
+void TZQScrollBar::CNVScroll(TWMScroll Message)
 {
     HandleScroll(Message);
 }
@@ -277,8 +277,8 @@ void TZQScrollBar::CMShowingChanged(TMessage& Message)
 void TZQScrollBar::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CN_HSCROLL: CNHScroll(MessageAs<TWMScroll>(Message)); break;
-    case CN_VSCROLL: CNVScroll(MessageAs<TWMScroll>(Message)); break;
+    case CN_HSCROLL: CNHScroll(TWMScroll{Message}); break;
+    case CN_VSCROLL: CNVScroll(TWMScroll{Message}); break;
     case CN_CTLCOLORSCROLLBAR: CNCtlColorScrollBar(Message); break;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
     default: TWinControl::Dispatch(Message);

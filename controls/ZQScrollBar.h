@@ -61,11 +61,11 @@ protected:
     void DestroyWnd() override;
     void Dispatch(TMessage& Message) override;
 
-    void CNHScroll(TWMScroll& Message);
-    void CNVScroll(TWMScroll& Message);
+    void CNHScroll(TWMScroll Message);
+    void CNVScroll(TWMScroll Message);
     void CNCtlColorScrollBar(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
-    void HandleScroll(TWMScroll& Message);
+    void HandleScroll(TWMScroll Message);
 
 private:
     void ResetValues();

@@ -53,7 +53,7 @@ void TZQSpinBtnPanel::ArrangeButtons()
     FDownButton->SetBounds(0, upHeight + 1, w, std::max(0, h - upHeight - 1));
 }
 
-void TZQSpinBtnPanel::WMSize(TWMSize& Message)
+void TZQSpinBtnPanel::WMSize(TWMSize Message)
 {
     TWinControl::Dispatch(Message);
     ArrangeButtons();
@@ -62,7 +62,7 @@ void TZQSpinBtnPanel::WMSize(TWMSize& Message)
 void TZQSpinBtnPanel::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
     default: TWinControl::Dispatch(Message);
     }
 }

@@ -16,7 +16,7 @@ public:
 
 protected:
     void Dispatch(TMessage& Message) override;
-    void WMSize(TWMSize& Message);
+    void WMSize(TWMSize Message);
 
 private:
     // The up button above, the down button below, one free pixel row between them.

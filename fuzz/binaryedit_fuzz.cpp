@@ -20,96 +20,9 @@
 #include "controls/ZQBinaryEdit.h"
 #include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
+#include "tests/support/TestStream.h"
 
 namespace {
-
-// Content: the input's bytes repeated, overwritten where written; failures on demand.
-class TFuzzStream : public TZQInterfacedObject, public IStream
-{
-public:
-    TFuzzStream(int64_t Size, std::vector<uint8_t> Seed) : FSize(Size), FSeed(std::move(Seed))
-    {
-        if (FSeed.empty())
-            FSeed.push_back(0);
-    }
-    int64_t Size() const { return FSize; }
-    bool Fail = false;
-
-    HRESULT Read(void* Buffer, uint32_t Count, uint32_t* Done) override
-    {
-        if (Done)
-            *Done = 0;
-        if (Fail)
-            return STG_E_READFAULT;
-        uint32_t n = uint32_t(Max<int64_t>(0, Min<int64_t>(Count, FSize - FPos)));
-        for (uint32_t i = 0; i < n; ++i) {
-            int64_t p = FPos + i;
-            auto it = FWritten.find(p);
-            static_cast<uint8_t*>(Buffer)[i] =
-                it != FWritten.end() ? it->second : FSeed[size_t(p % int64_t(FSeed.size()))];
-        }
-        FPos += n;
-        if (Done)
-            *Done = n;
-        return n == Count ? S_OK : S_FALSE;
-    }
-    HRESULT Write(const void* Buffer, uint32_t Count, uint32_t* Done) override
-    {
-        if (Done)
-            *Done = 0;
-        if (Fail)
-            return STG_E_WRITEFAULT;
-        for (uint32_t i = 0; i < Count; ++i)
-            FWritten[FPos + i] = static_cast<const uint8_t*>(Buffer)[i];
-        FPos += Count;
-        FSize = Max(FSize, FPos);
-        if (Done)
-            *Done = Count;
-        return S_OK;
-    }
-    HRESULT Seek(int64_t Move, DWORD Origin, uint64_t* NewPosition) override
-    {
-        if (Fail)
-            return STG_E_SEEKERROR;
-        int64_t base = Origin == STREAM_SEEK_SET ? 0 : Origin == STREAM_SEEK_CUR ? FPos : FSize;
-        if (Origin > STREAM_SEEK_END || base + Move < 0)
-            return STG_E_INVALIDFUNCTION;
-        FPos = base + Move;
-        if (NewPosition)
-            *NewPosition = uint64_t(FPos);
-        return S_OK;
-    }
-    HRESULT SetSize(uint64_t NewSize) override
-    {
-        if (Fail)
-            return STG_E_MEDIUMFULL;
-        FSize = int64_t(NewSize);
-        FWritten.erase(FWritten.lower_bound(FSize), FWritten.end());
-        return S_OK;
-    }
-    HRESULT Stat(STATSTG* Info, DWORD) override
-    {
-        *Info = STATSTG{};
-        Info->cbSize = uint64_t(FSize);
-        return S_OK;
-    }
-
-protected:
-    bool GetInterface(const TGUID& IID, void** Obj) override
-    {
-        if (IID == IID_IStream) {
-            *Obj = static_cast<IStream*>(this);
-            return true;
-        }
-        return TZQInterfacedObject::GetInterface(IID, Obj);
-    }
-
-private:
-    int64_t FSize;
-    int64_t FPos = 0;
-    std::vector<uint8_t> FSeed;
-    std::map<int64_t, uint8_t> FWritten;
-};
 
 // Reads the input front to back; past its end every value is 0.
 struct TInput
@@ -147,7 +60,7 @@ void Fail(const char* What, TZQBinaryEdit* E, int64_t Size)
     std::abort();
 }
 
-void Check(TZQBinaryEdit* E, const TFuzzStream* S, bool Failed)
+void Check(TZQBinaryEdit* E, const TTestStream* S, bool Failed)
 {
     int64_t size = S->Size();
     if (E->GetTopLine() < 0 || E->GetTopLine() > Max<int64_t>(0, E->GetLineCount() - E->GetVisibleLines()))
@@ -182,7 +95,7 @@ void Press(WORD Vk, uint8_t Modifiers)
     Pump();
 }
 
-void Step(TInput& In, TZQBinaryEdit* E, TFuzzStream* S, bool& Failed)
+void Step(TInput& In, TZQBinaryEdit* E, TTestStream* S, bool& Failed)
 {
     TPoint origin = E->ClientToScreen(TPoint{0, 0});
     switch (In.Byte() % 14) {
@@ -224,8 +137,11 @@ void Step(TInput& In, TZQBinaryEdit* E, TFuzzStream* S, bool& Failed)
         E->SetFrameSpace(In.Byte() % 40);
         E->SetMiddleSpace(In.Byte() % 60);
         break;
-    case 11:
-        S->Fail = !S->Fail;
+    case 11: {
+        // Every call but Stat: the editor learns the size once, when the stream is attached.
+        bool fail = !S->FailRead;
+        S->FailSeek = S->FailRead = S->FailWrite = S->FailSetSize = fail;
+    }
         Failed = true;
         break;
     case 12: E->GetFont()->SetHeight(-int(8 + In.Byte() % 16)); break;
@@ -262,13 +178,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     std::vector<uint8_t> seed;
     for (int n = in.Byte(); n > 0 && in.More(); --n)
         seed.push_back(in.Byte());
+    if (seed.empty())
+        seed.push_back(0);
 
     auto* e = new TZQBinaryEdit(GForm);
     e->SetParent(GForm);
     e->GetFont()->SetName("DejaVu Sans Mono");
     e->SetBounds(5, 5, 300, 200);
     e->SetFocus();
-    auto* stream = new TFuzzStream(size, seed);
+    // Content: the seed bytes repeated.
+    auto* stream =
+        new TTestStream(size, [seed](int64_t Pos) { return seed[size_t(Pos % int64_t(seed.size()))]; });
     TComPtr<IStream> held(static_cast<IStream*>(stream));
     e->SetStream(held.Get());
     Pump();

@@ -9,22 +9,15 @@
 
 #include "base/ZQCommon.h"
 #include "base/ZQValueStorageJson.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 const std::string& SettingsFile()
 {
-    static const std::string path = [] {
-        static char folder[] = "/tmp/zq-storage-fuzz-XXXXXX";
-        if (!::mkdtemp(folder))
-            std::abort();
-        // libFuzzer ends through exit(), so the scratch folder goes with the process.
-        std::atexit([] {
-            std::remove((std::string(folder) + "/settings.json").c_str());
-            ::rmdir(folder);
-        });
-        return std::string(folder) + "/settings.json";
-    }();
+    // libFuzzer ends through exit(), which removes the scratch folder with the static object.
+    static const TTempFolder folder;
+    static const std::string path = folder.File("settings.json");
     return path;
 }
 

@@ -354,7 +354,7 @@ void TApplication::HintMouseMessage(TControl* Control, TMessage& Message)
 {
     if (!FShowHint)
         return;
-    TPoint pos = Control->ClientToScreen(MessageAs<TWMMouse>(Message).Pos());
+    TPoint pos = Control->ClientToScreen(TWMMouse{Message}.Pos());
     TControl* hintControl = HintControlOf(FindDragTarget(pos, true));
     if (!hintControl) {
         CancelHint();

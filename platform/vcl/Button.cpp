@@ -73,13 +73,13 @@ void TButton::SetButtonStyle(bool ADefault)
         SendMessage(h, BM_SETSTYLE, style, TRUE);
 }
 
-void TButton::CNCommand(TWMCommand& Message)
+void TButton::CNCommand(TWMCommand Message)
 {
     if (Message.NotifyCode() == BN_CLICKED)
         Click();
 }
 
-void TButton::CMDialogKey(TCMDialogKey& Message)
+void TButton::CMDialogKey(TCMDialogKey Message)
 {
     bool ours = (Message.CharCode() == VK_RETURN && FActive) || (Message.CharCode() == VK_ESCAPE && FCancel);
     if (ours && KeyDataToShiftState(Message.KeyData()).Empty() && CanFocus()) {
@@ -91,7 +91,7 @@ void TButton::CMDialogKey(TCMDialogKey& Message)
 }
 
 // The mnemonic of the caption clicks the button, from anywhere on the form.
-void TButton::CMDialogChar(TCMDialogChar& Message)
+void TButton::CMDialogChar(TCMDialogChar Message)
 {
     if (IsAccel(Message.CharCode(), GetCaption()) && CanFocus()) {
         Message.Result = 1;
@@ -101,7 +101,7 @@ void TButton::CMDialogChar(TCMDialogChar& Message)
     TButtonControl::Dispatch(Message);
 }
 
-void TButton::CMFocusChanged(TCMFocusChanged& Message)
+void TButton::CMFocusChanged(TCMFocusChanged Message)
 {
     FActive = ActiveFor(Message.Control());
     SetButtonStyle(FActive);
@@ -111,10 +111,10 @@ void TButton::CMFocusChanged(TCMFocusChanged& Message)
 void TButton::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CN_COMMAND: CNCommand(MessageAs<TWMCommand>(Message)); break;
-    case CM_DIALOGKEY: CMDialogKey(MessageAs<TCMDialogKey>(Message)); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TCMDialogChar>(Message)); break;
-    case CM_FOCUSCHANGED: CMFocusChanged(MessageAs<TCMFocusChanged>(Message)); break;
+    case CN_COMMAND: CNCommand(TWMCommand{Message}); break;
+    case CM_DIALOGKEY: CMDialogKey(TCMDialogKey{Message}); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar{Message}); break;
+    case CM_FOCUSCHANGED: CMFocusChanged(TCMFocusChanged{Message}); break;
     default: TButtonControl::Dispatch(Message);
     }
 }

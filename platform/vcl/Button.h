@@ -30,10 +30,10 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 
-    void CNCommand(TWMCommand& Message);
-    void CMDialogKey(TCMDialogKey& Message);
-    void CMDialogChar(TCMDialogChar& Message);
-    void CMFocusChanged(TCMFocusChanged& Message);
+    void CNCommand(TWMCommand Message);
+    void CMDialogKey(TCMDialogKey Message);
+    void CMDialogChar(TCMDialogChar Message);
+    void CMFocusChanged(TCMFocusChanged Message);
 
 private:
     // The rule for the default look, given the control the focus is on now.

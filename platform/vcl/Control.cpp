@@ -193,9 +193,9 @@ TShiftState GetShiftState()
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     WindowProc = [this](TMessage& M) { WndProc(M); };
-    FFont = new TFont;
+    FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
-    FConstraints = new TSizeConstraints(this);
+    FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
@@ -206,8 +206,6 @@ TControl::~TControl()
         SetCaptureControl(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
-    delete FConstraints;
-    delete FFont;
 }
 
 TComponent* TControl::GetParentComponent() const
@@ -674,14 +672,14 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         OnMouseUp(this, Button, Shift, X, Y);
 }
 
-void TControl::DoMouseDown(TWMMouse& Message, TMouseButton Button, TShiftState Shift)
+void TControl::DoMouseDown(TWMMouse Message, TMouseButton Button, TShiftState Shift)
 {
     if (FControlStyle.Contains(csNoStdEvents))
         return;
     MouseDown(Button, KeysToShiftState(Message.Keys()) + Shift, Message.XPos(), Message.YPos());
 }
 
-void TControl::DoMouseUp(TWMMouse& Message, TMouseButton Button)
+void TControl::DoMouseUp(TWMMouse Message, TMouseButton Button)
 {
     if (FControlStyle.Contains(csNoStdEvents))
         return;
@@ -696,7 +694,7 @@ void TControl::SendCancelMode(TControl* Sender)
             f->SendCancelMode(Sender);
 }
 
-void TControl::WMLButtonDown(TWMMouse& Message)
+void TControl::WMLButtonDown(TWMMouse Message)
 {
     SendCancelMode(this);
     DefaultHandler(Message);
@@ -707,7 +705,7 @@ void TControl::WMLButtonDown(TWMMouse& Message)
     DoMouseDown(Message, mbLeft, {});
 }
 
-void TControl::WMLButtonDblClk(TWMMouse& Message)
+void TControl::WMLButtonDblClk(TWMMouse Message)
 {
     SendCancelMode(this);
     DefaultHandler(Message);
@@ -718,28 +716,28 @@ void TControl::WMLButtonDblClk(TWMMouse& Message)
     DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
-void TControl::WMRButtonDown(TWMMouse& Message)
+void TControl::WMRButtonDown(TWMMouse Message)
 {
     SendCancelMode(this);
     DefaultHandler(Message);
     DoMouseDown(Message, mbRight, {});
 }
 
-void TControl::WMRButtonDblClk(TWMMouse& Message)
+void TControl::WMRButtonDblClk(TWMMouse Message)
 {
     SendCancelMode(this);
     DefaultHandler(Message);
     DoMouseDown(Message, mbRight, {ssDouble});
 }
 
-void TControl::WMMButtonDown(TWMMouse& Message)
+void TControl::WMMButtonDown(TWMMouse Message)
 {
     SendCancelMode(this);
     DefaultHandler(Message);
     DoMouseDown(Message, mbMiddle, {});
 }
 
-void TControl::WMLButtonUp(TWMMouse& Message)
+void TControl::WMLButtonUp(TWMMouse Message)
 {
     DefaultHandler(Message);
     if (FControlStyle.Contains(csCaptureMouse))
@@ -754,26 +752,26 @@ void TControl::WMLButtonUp(TWMMouse& Message)
     DoMouseUp(Message, mbLeft);
 }
 
-void TControl::WMRButtonUp(TWMMouse& Message)
+void TControl::WMRButtonUp(TWMMouse Message)
 {
     DefaultHandler(Message);
     DoMouseUp(Message, mbRight);
 }
 
-void TControl::WMMButtonUp(TWMMouse& Message)
+void TControl::WMMButtonUp(TWMMouse Message)
 {
     DefaultHandler(Message);
     DoMouseUp(Message, mbMiddle);
 }
 
-void TControl::WMMouseMove(TWMMouse& Message)
+void TControl::WMMouseMove(TWMMouse Message)
 {
     DefaultHandler(Message);
     if (!FControlStyle.Contains(csNoStdEvents))
         MouseMove(KeysToShiftState(Message.Keys()), Message.XPos(), Message.YPos());
 }
 
-void TControl::WMMouseWheel(TWMMouseWheel& Message)
+void TControl::WMMouseWheel(TWMMouseWheel Message)
 {
     Message.Result = Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
     if (Message.Result == 0)
@@ -806,7 +804,7 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
     return handled;
 }
 
-void TControl::CMMouseWheel(TCMMouseWheel& Message)
+void TControl::CMMouseWheel(TCMMouseWheel Message)
 {
     Message.Result = 0;
     if (DoMouseWheel(KeysToShiftState(Message.Keys()), Message.WheelDelta(),
@@ -824,7 +822,7 @@ void TControl::WMCancelMode(TMessage&)
     }
 }
 
-void TControl::WMWindowPosChanged(TWMWindowPosChanged& Message)
+void TControl::WMWindowPosChanged(TWMWindowPosChanged Message)
 {
     DefaultHandler(Message);
 }
@@ -973,19 +971,19 @@ void TControl::WndProc(TMessage& Message)
 void TControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_LBUTTONDOWN: WMLButtonDown(MessageAs<TWMMouse>(Message)); break;
-    case WM_LBUTTONDBLCLK: WMLButtonDblClk(MessageAs<TWMMouse>(Message)); break;
-    case WM_RBUTTONDOWN: WMRButtonDown(MessageAs<TWMMouse>(Message)); break;
-    case WM_RBUTTONDBLCLK: WMRButtonDblClk(MessageAs<TWMMouse>(Message)); break;
+    case WM_LBUTTONDOWN: WMLButtonDown(TWMMouse{Message}); break;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(TWMMouse{Message}); break;
+    case WM_RBUTTONDOWN: WMRButtonDown(TWMMouse{Message}); break;
+    case WM_RBUTTONDBLCLK: WMRButtonDblClk(TWMMouse{Message}); break;
     case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: WMMButtonDown(MessageAs<TWMMouse>(Message)); break;
-    case WM_LBUTTONUP: WMLButtonUp(MessageAs<TWMMouse>(Message)); break;
-    case WM_RBUTTONUP: WMRButtonUp(MessageAs<TWMMouse>(Message)); break;
-    case WM_MBUTTONUP: WMMButtonUp(MessageAs<TWMMouse>(Message)); break;
-    case WM_MOUSEMOVE: WMMouseMove(MessageAs<TWMMouse>(Message)); break;
-    case WM_MOUSEWHEEL: WMMouseWheel(MessageAs<TWMMouseWheel>(Message)); break;
+    case WM_MBUTTONDBLCLK: WMMButtonDown(TWMMouse{Message}); break;
+    case WM_LBUTTONUP: WMLButtonUp(TWMMouse{Message}); break;
+    case WM_RBUTTONUP: WMRButtonUp(TWMMouse{Message}); break;
+    case WM_MBUTTONUP: WMMButtonUp(TWMMouse{Message}); break;
+    case WM_MOUSEMOVE: WMMouseMove(TWMMouse{Message}); break;
+    case WM_MOUSEWHEEL: WMMouseWheel(TWMMouseWheel{Message}); break;
     case WM_CANCELMODE: WMCancelMode(Message); break;
-    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(MessageAs<TWMWindowPosChanged>(Message)); break;
+    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(TWMWindowPosChanged{Message}); break;
     case WM_CONTEXTMENU: WMContextMenu(Message); break;
     case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
     case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
@@ -996,7 +994,7 @@ void TControl::Dispatch(TMessage& Message)
     case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(Message); break;
     case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); break;
     case CM_HITTEST: CMHitTest(Message); break;
-    case CM_MOUSEWHEEL: CMMouseWheel(MessageAs<TCMMouseWheel>(Message)); break;
+    case CM_MOUSEWHEEL: CMMouseWheel(TCMMouseWheel{Message}); break;
     case CM_MOUSEENTER: CMMouseEnter(Message); break;
     case CM_MOUSELEAVE: CMMouseLeave(Message); break;
     case CM_HINTSHOW: CMHintShow(Message); break;

@@ -45,7 +45,7 @@ public:
     void SetAlign(TAlign Value);
     TAnchors GetAnchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* GetConstraints() const { return FConstraints; }
+    TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
     void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
     bool GetAutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
@@ -59,7 +59,7 @@ public:
     void SetColor(TColor Value);
     bool GetParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
-    TFont* GetFont() const { return FFont; }
+    TFont* GetFont() const { return FFont.get(); }
     void SetFont(TFont* Value) { FFont->Assign(Value); }
     bool GetParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
@@ -185,18 +185,18 @@ protected:
     // controls).
     virtual void InvalidateControl(bool IsVisible, bool IsOpaque);
 
-    void WMLButtonDown(TWMMouse& Message);
-    void WMRButtonDown(TWMMouse& Message);
-    void WMMButtonDown(TWMMouse& Message);
-    void WMLButtonDblClk(TWMMouse& Message);
-    void WMRButtonDblClk(TWMMouse& Message);
-    void WMLButtonUp(TWMMouse& Message);
-    void WMRButtonUp(TWMMouse& Message);
-    void WMMButtonUp(TWMMouse& Message);
-    void WMMouseMove(TWMMouse& Message);
-    void WMMouseWheel(TWMMouseWheel& Message);
+    void WMLButtonDown(TWMMouse Message);
+    void WMRButtonDown(TWMMouse Message);
+    void WMMButtonDown(TWMMouse Message);
+    void WMLButtonDblClk(TWMMouse Message);
+    void WMRButtonDblClk(TWMMouse Message);
+    void WMLButtonUp(TWMMouse Message);
+    void WMRButtonUp(TWMMouse Message);
+    void WMMButtonUp(TWMMouse Message);
+    void WMMouseMove(TWMMouse Message);
+    void WMMouseWheel(TWMMouseWheel Message);
     void WMCancelMode(TMessage& Message);
-    void WMWindowPosChanged(TWMWindowPosChanged& Message);
+    void WMWindowPosChanged(TWMWindowPosChanged Message);
     void WMContextMenu(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
@@ -207,7 +207,7 @@ protected:
     void CMParentShowHintChanged(TMessage& Message);
     void CMParentCtl3DChanged(TMessage& Message);
     void CMHitTest(TMessage& Message);
-    void CMMouseWheel(TCMMouseWheel& Message);
+    void CMMouseWheel(TCMMouseWheel Message);
     void CMMouseEnter(TMessage& Message);
     void CMMouseLeave(TMessage& Message);
     void CMHintShow(TMessage& Message);
@@ -215,15 +215,15 @@ protected:
     void WMGetText(TMessage& Message);
     void WMGetTextLength(TMessage& Message);
 
-    void DoMouseDown(TWMMouse& Message, TMouseButton Button, TShiftState Shift);
-    void DoMouseUp(TWMMouse& Message, TMouseButton Button);
+    void DoMouseDown(TWMMouse Message, TMouseButton Button, TShiftState Shift);
+    void DoMouseUp(TWMMouse Message, TMouseButton Button);
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
     String FText;
-    TFont* FFont = nullptr;
+    std::unique_ptr<TFont> FFont;
     TColor FColor = clWindow;
     bool FVisible = true;
     bool FEnabled = true;
@@ -234,7 +234,7 @@ private:
 
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
-    TSizeConstraints* FConstraints = nullptr;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     bool FAutoSize = false;
     bool FParentColor = true;
     bool FParentFont = true;

@@ -58,14 +58,14 @@ void TCustomCheckBox::CreateWnd()
     SendMessage(GetHandleNoCreate(), BM_SETCHECK, WPARAM(FState), 0);
 }
 
-void TCustomCheckBox::CNCommand(TWMCommand& Message)
+void TCustomCheckBox::CNCommand(TWMCommand Message)
 {
     if (Message.NotifyCode() == BN_CLICKED)
         Toggle();
 }
 
 // The mnemonic of the caption focuses the check box and toggles it, from anywhere on the form.
-void TCustomCheckBox::CMDialogChar(TCMDialogChar& Message)
+void TCustomCheckBox::CMDialogChar(TCMDialogChar Message)
 {
     if (IsAccel(Message.CharCode(), GetCaption()) && CanFocus()) {
         Message.Result = 1;
@@ -81,8 +81,8 @@ void TCustomCheckBox::Dispatch(TMessage& Message)
 {
     // clang-format off
     switch (Message.Msg) {
-    case CN_COMMAND: CNCommand(MessageAs<TWMCommand>(Message)); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TCMDialogChar>(Message)); break;
+    case CN_COMMAND: CNCommand(TWMCommand{Message}); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar{Message}); break;
     default: TButtonControl::Dispatch(Message);
     }
     // clang-format on

@@ -42,8 +42,8 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 
-    void CNCommand(TWMCommand& Message);
-    void CMDialogChar(TCMDialogChar& Message);
+    void CNCommand(TWMCommand Message);
+    void CMDialogChar(TCMDialogChar Message);
 
 private:
     TCheckBoxState FState = cbUnchecked;

@@ -4,17 +4,16 @@ ZQ_IMPLEMENT_CLASS(TCustomControl, TWinControl, ZQ_NO_PROPERTIES)
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner)
 {
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
 }
 
 TCustomControl::~TCustomControl()
 {
     Destroying();
-    delete FCanvas;
 }
 
-void TCustomControl::WMPaint(TWMPaint& Message)
+void TCustomControl::WMPaint(TWMPaint Message)
 {
     FControlState << csCustomPaint;
     TWinControl::Dispatch(Message);
@@ -36,7 +35,7 @@ void TCustomControl::PaintWindow(HDC Dc)
 void TCustomControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    case WM_PAINT: WMPaint(TWMPaint{Message}); break;
     default: TWinControl::Dispatch(Message);
     }
 }

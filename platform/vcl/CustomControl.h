@@ -10,14 +10,14 @@ class TCustomControl : public TWinControl
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    TCanvas* GetCanvas() const { return FCanvas; }
+    TCanvas* GetCanvas() const { return FCanvas.get(); }
     void Dispatch(TMessage& Message) override;
 
 protected:
     virtual void Paint() {}
     void PaintWindow(HDC Dc) override;
-    void WMPaint(TWMPaint& Message);
+    void WMPaint(TWMPaint Message);
 
 private:
-    TControlCanvas* FCanvas = nullptr;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };

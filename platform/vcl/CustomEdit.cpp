@@ -262,7 +262,7 @@ void TCustomEdit::AdjustHeight()
     SetHeight(tm.tmHeight + border + air);
 }
 
-void TCustomEdit::CNCommand(TWMCommand& Message)
+void TCustomEdit::CNCommand(TWMCommand Message)
 {
     if (Message.NotifyCode() == EN_CHANGE && !FCreating)
         Change();
@@ -293,7 +293,7 @@ void TCustomEdit::CMFontChanged(TMessage& Message)
 void TCustomEdit::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CN_COMMAND: CNCommand(MessageAs<TWMCommand>(Message)); break;
+    case CN_COMMAND: CNCommand(TWMCommand{Message}); break;
     case CM_ENTER: CMEnter(Message); break;
     case CM_TEXTCHANGED: CMTextChanged(Message); break;
     case CM_FONTCHANGED: CMFontChanged(Message); break;

@@ -61,7 +61,7 @@ protected:
     virtual void AdjustHeight();
     void Dispatch(TMessage& Message) override;
 
-    void CNCommand(TWMCommand& Message);
+    void CNCommand(TWMCommand Message);
     void CMEnter(TMessage& Message);
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);

@@ -75,7 +75,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     SetParentFont(false);
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
     if (Screen)
         Screen->AddForm(this);
@@ -93,8 +93,7 @@ TCustomForm::~TCustomForm()
         if (Application)
             Application->HandleException(this);
     }
-    delete FCanvas;
-    FCanvas = nullptr;
+    FCanvas.reset(); // the window goes next: nothing may paint through the canvas then
     if (HandleAllocated())
         DestroyHandle();
     if (Screen)
@@ -618,7 +617,7 @@ void TCustomForm::SetActive(bool Value)
 
 // ---- Messages --------------------------------------------------------------------------------
 
-void TCustomForm::WMActivate(TWMActivate& Message)
+void TCustomForm::WMActivate(TWMActivate Message)
 {
     SetActive(Message.Active() != WA_INACTIVE);
 }
@@ -640,7 +639,7 @@ void TCustomForm::CMDeactivate(TMessage&)
 
 // Tab and Shift+Tab walk the tab order of the whole form; the arrow keys move among the active
 // control's siblings. Other keys go to the children (default and cancel buttons).
-void TCustomForm::CMDialogKey(TWMKey& Message)
+void TCustomForm::CMDialogKey(TWMKey Message)
 {
     if (GetKeyState(VK_MENU) >= 0) {
         switch (Message.CharCode()) {
@@ -670,7 +669,7 @@ void TCustomForm::Dispatch(TMessage& Message)
 {
     // clang-format off
     switch (Message.Msg) {
-    case WM_ACTIVATE: WMActivate(MessageAs<TWMActivate>(Message)); break;
+    case WM_ACTIVATE: WMActivate(TWMActivate{Message}); break;
     case WM_CLOSE: WMClose(Message); break;
     case WM_PAINT:
         // The form paints itself (OnPaint) even without windowless children.
@@ -680,7 +679,7 @@ void TCustomForm::Dispatch(TMessage& Message)
         break;
     case CM_ACTIVATE: CMActivate(Message); break;
     case CM_DEACTIVATE: CMDeactivate(Message); break;
-    case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey{Message}); break;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
     case CM_RECREATEWND: CMRecreateWnd(Message); break;
     case CM_RELEASE:

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/vcl/CustomForm.h"
+#include "platform/win/DisabledText.h"
 #include "platform/win/Windows.h"
 
 const std::vector<String> TextLayoutNames{"tlTop", "tlCenter", "tlBottom"};
@@ -148,13 +149,7 @@ void TCustomLabel::DoDrawText(HDC Dc, TRect& Rect, UINT Flags) const
         DrawText(Dc, text.c_str(), len, &Rect, Flags);
         return;
     }
-    // Etched: a highlight copy one pixel down and right, the shadow-coloured text over it.
-    TRect lit = Rect;
-    OffsetRect(&lit, 1, 1);
-    SetTextColor(Dc, COLORREF(ColorToRGB(clBtnHighlight)));
-    DrawText(Dc, text.c_str(), len, &lit, Flags);
-    SetTextColor(Dc, COLORREF(ColorToRGB(clBtnShadow)));
-    DrawText(Dc, text.c_str(), len, &Rect, Flags);
+    ZQDrawDisabledText(Dc, text.c_str(), len, &Rect, Flags, COLORREF(ColorToRGB(clBtnShadow)));
 }
 
 TRect TCustomLabel::TextRect(HDC Dc) const
@@ -213,7 +208,7 @@ void TCustomLabel::CMFontChanged(TMessage& Message)
     AdjustBounds();
 }
 
-void TCustomLabel::CMDialogChar(TCMDialogChar& Message)
+void TCustomLabel::CMDialogChar(TCMDialogChar Message)
 {
     if (FFocusControl && GetEnabled() && FShowAccelChar && IsAccel(Message.CharCode(), GetCaption()) &&
         FFocusControl->CanFocus()) {
@@ -229,7 +224,7 @@ void TCustomLabel::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CM_TEXTCHANGED: CMTextChanged(Message); break;
     case CM_FONTCHANGED: CMFontChanged(Message); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TCMDialogChar>(Message)); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar{Message}); break;
     default: TGraphicControl::Dispatch(Message);
     }
 }

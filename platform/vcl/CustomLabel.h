@@ -47,7 +47,7 @@ protected:
 
     void CMTextChanged(TMessage& Message);
     void CMFontChanged(TMessage& Message);
-    void CMDialogChar(TCMDialogChar& Message);
+    void CMDialogChar(TCMDialogChar Message);
 
 private:
     UINT DrawFlags() const;

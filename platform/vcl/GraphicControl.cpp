@@ -4,20 +4,18 @@ ZQ_IMPLEMENT_CLASS(TGraphicControl, TControl, ZQ_NO_PROPERTIES)
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
 {
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
 }
 
 TGraphicControl::~TGraphicControl()
 {
     Destroying();
-    // The parent's window goes on; the canvas must not keep a DC of it.
-    delete FCanvas;
 }
 
 // The parent paints its windowless children with their origin moved to their top-left corner
 // and the clip narrowed to their bounds.
-void TGraphicControl::WMPaint(TWMPaint& Message)
+void TGraphicControl::WMPaint(TWMPaint Message)
 {
     if (!Message.DC())
         return;
@@ -31,7 +29,7 @@ void TGraphicControl::WMPaint(TWMPaint& Message)
 void TGraphicControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
+    case WM_PAINT: WMPaint(TWMPaint{Message}); break;
     default: TControl::Dispatch(Message);
     }
 }

@@ -10,13 +10,13 @@ class TGraphicControl : public TControl
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
-    TCanvas* GetCanvas() const { return FCanvas; }
+    TCanvas* GetCanvas() const { return FCanvas.get(); }
     void Dispatch(TMessage& Message) override;
 
 protected:
     virtual void Paint() {}
-    void WMPaint(TWMPaint& Message);
+    void WMPaint(TWMPaint Message);
 
 private:
-    TControlCanvas* FCanvas = nullptr;
+    std::unique_ptr<TControlCanvas> FCanvas;
 };

@@ -87,7 +87,7 @@ void THintWindow::Paint()
     DrawText(dc, text.c_str(), -1, &r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
 }
 
-void THintWindow::WMNCHitTest(TWMNCHitTest& Message)
+void THintWindow::WMNCHitTest(TWMNCHitTest Message)
 {
     Message.Result = HTTRANSPARENT;
 }
@@ -100,7 +100,7 @@ void THintWindow::Dispatch(TMessage& Message)
 {
     // clang-format off
     switch (Message.Msg) {
-    case WM_NCHITTEST: WMNCHitTest(MessageAs<TWMNCHitTest>(Message)); break;
+    case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
     case WM_MOUSEACTIVATE: WMMouseActivate(Message); break;
     default: TCustomControl::Dispatch(Message);
     }

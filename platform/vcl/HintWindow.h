@@ -23,7 +23,7 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void Paint() override;
 
-    void WMNCHitTest(TWMNCHitTest& Message);
+    void WMNCHitTest(TWMNCHitTest Message);
     void WMMouseActivate(TMessage& Message);
 
 private:

@@ -91,28 +91,56 @@ constexpr UINT CN_CTLCOLORBTN = CN_BASE + WM_CTLCOLORBTN;
 constexpr UINT CN_CTLCOLORSCROLLBAR = CN_BASE + WM_CTLCOLORSCROLLBAR;
 constexpr UINT CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC;
 
-// Typed views of a message. They add no data to TMessage, so a handler receives the same object
-// through a static_cast (the platform's message records overlay the same memory).
-struct TWMNoParams : TMessage
+// Typed views of a message. A view holds a reference to the TMessage it was made over and reads
+// and writes its fields through the same names, so a handler that sets Result sets the message's:
+//     case WM_SIZE: WMSize(TWMSize{Message}); break;
+// Views are passed by value (copies refer to the same message) and convert back to TMessage& for
+// the inherited handling.
+struct TMessageView
 {
+    explicit TMessageView(TMessage& Message)
+        : Raw(Message), Msg(Message.Msg), WParam(Message.WParam), LParam(Message.LParam),
+          Result(Message.Result)
+    {
+    }
+    operator TMessage&() const { return Raw; }
+
+    WORD WParamLo() const { return Raw.WParamLo(); }
+    WORD WParamHi() const { return Raw.WParamHi(); }
+    WORD LParamLo() const { return Raw.LParamLo(); }
+    WORD LParamHi() const { return Raw.LParamHi(); }
+
+    TMessage& Raw;
+    UINT& Msg;
+    WPARAM& WParam;
+    LPARAM& LParam;
+    LRESULT& Result;
 };
 
-struct TWMSize : TMessage
+struct TWMNoParams : TMessageView
 {
+    using TMessageView::TMessageView;
+};
+
+struct TWMSize : TMessageView
+{
+    using TMessageView::TMessageView;
     WPARAM SizeType() const { return WParam; }
     int Width() const { return LParamLo(); }
     int Height() const { return LParamHi(); }
 };
 
-struct TWMMove : TMessage
+struct TWMMove : TMessageView
 {
+    using TMessageView::TMessageView;
     int XPos() const { return int16_t(LParamLo()); }
     int YPos() const { return int16_t(LParamHi()); }
 };
 
 // WM_KEYDOWN, WM_KEYUP, WM_CHAR and their CN_ / CM_DIALOGKEY / CM_CHILDKEY forms.
-struct TWMKey : TMessage
+struct TWMKey : TMessageView
 {
+    using TMessageView::TMessageView;
     Word CharCode() const { return Word(WParam); }
     void SetCharCode(Word Key) { WParam = Key; }
     LPARAM KeyData() const { return LParam; }
@@ -125,8 +153,9 @@ using TCMDialogChar = TWMKey;
 using TCMWantSpecialKey = TWMKey;
 using TCMChildKey = TWMKey;
 
-struct TWMMouse : TMessage
+struct TWMMouse : TMessageView
 {
+    using TMessageView::TMessageView;
     WPARAM Keys() const { return WParam; }
     int XPos() const { return GET_X_LPARAM(LParam); }
     int YPos() const { return GET_Y_LPARAM(LParam); }
@@ -136,8 +165,9 @@ using TWMLButtonDown = TWMMouse;
 using TWMLButtonUp = TWMMouse;
 using TWMMouseMove = TWMMouse;
 
-struct TWMMouseWheel : TMessage
+struct TWMMouseWheel : TMessageView
 {
+    using TMessageView::TMessageView;
     WPARAM Keys() const { return WParamLo(); }
     int WheelDelta() const { return int16_t(WParamHi()); }
     int XPos() const { return GET_X_LPARAM(LParam); }
@@ -145,51 +175,60 @@ struct TWMMouseWheel : TMessage
 };
 using TCMMouseWheel = TWMMouseWheel;
 
-struct TWMNCHitTest : TMessage
+struct TWMNCHitTest : TMessageView
 {
+    using TMessageView::TMessageView;
     int XPos() const { return GET_X_LPARAM(LParam); }
     int YPos() const { return GET_Y_LPARAM(LParam); }
 };
 
-struct TWMSetFocus : TMessage
+struct TWMSetFocus : TMessageView
 {
+    using TMessageView::TMessageView;
     HWND FocusedWnd() const { return reinterpret_cast<HWND>(WParam); }
 };
 using TWMKillFocus = TWMSetFocus;
 
-struct TWMGetDlgCode : TMessage
+struct TWMGetDlgCode : TMessageView
 {
+    using TMessageView::TMessageView;
 };
 
-struct TWMDropFiles : TMessage
+struct TWMDropFiles : TMessageView
 {
+    using TMessageView::TMessageView;
     HDROP Drop() const { return reinterpret_cast<HDROP>(WParam); }
 };
 
-struct TWMPaint : TMessage
+struct TWMPaint : TMessageView
 {
+    using TMessageView::TMessageView;
     HDC DC() const { return reinterpret_cast<HDC>(WParam); }
 };
 using TWMEraseBkgnd = TWMPaint;
 
-struct TWMNCCalcSize : TMessage
+struct TWMNCCalcSize : TMessageView
 {
+    using TMessageView::TMessageView;
     RECT* Rect() const { return reinterpret_cast<RECT*>(LParam); }
 };
 
-struct TWMNCPaint : TMessage
+struct TWMNCPaint : TMessageView
 {
+    using TMessageView::TMessageView;
 };
 
-struct TWMCommand : TMessage
+struct TWMCommand : TMessageView
 {
+    using TMessageView::TMessageView;
     Word ItemID() const { return WParamLo(); }
     Word NotifyCode() const { return WParamHi(); }
     HWND Ctl() const { return reinterpret_cast<HWND>(LParam); }
 };
 
-struct TWMScroll : TMessage
+struct TWMScroll : TMessageView
 {
+    using TMessageView::TMessageView;
     int ScrollCode() const { return WParamLo(); }
     int Pos() const { return int16_t(WParamHi()); }
     HWND ScrollBar() const { return reinterpret_cast<HWND>(LParam); }
@@ -197,57 +236,60 @@ struct TWMScroll : TMessage
 using TWMHScroll = TWMScroll;
 using TWMVScroll = TWMScroll;
 
-struct TWMWindowPosMsg : TMessage
+struct TWMWindowPosMsg : TMessageView
 {
+    using TMessageView::TMessageView;
     WINDOWPOS* WindowPos() const { return reinterpret_cast<WINDOWPOS*>(LParam); }
 };
 using TWMWindowPosChanged = TWMWindowPosMsg;
 using TWMWindowPosChanging = TWMWindowPosMsg;
 
-struct TWMCtlColor : TMessage
+struct TWMCtlColor : TMessageView
 {
+    using TMessageView::TMessageView;
     HDC ChildDC() const { return reinterpret_cast<HDC>(WParam); }
     HWND ChildWnd() const { return reinterpret_cast<HWND>(LParam); }
 };
 
-struct TWMSetCursor : TMessage
+struct TWMSetCursor : TMessageView
 {
+    using TMessageView::TMessageView;
     HWND CursorWnd() const { return reinterpret_cast<HWND>(WParam); }
     int HitTest() const { return int16_t(LParamLo()); }
     UINT MouseMsg() const { return LParamHi(); }
 };
 
-struct TWMActivate : TMessage
+struct TWMActivate : TMessageView
 {
+    using TMessageView::TMessageView;
     WORD Active() const { return WParamLo(); }
 };
 
-struct TWMTimer : TMessage
+struct TWMTimer : TMessageView
 {
+    using TMessageView::TMessageView;
     UINT_PTR TimerID() const { return WParam; }
 };
 
 class TControl;
 // CM_CANCELMODE: LParam names the control whose press cancels modes.
-struct TCMCancelMode : TMessage
+struct TCMCancelMode : TMessageView
 {
+    using TMessageView::TMessageView;
     TControl* Sender() const { return reinterpret_cast<TControl*>(LParam); }
 };
 
 // CM_ENTER/CM_EXIT, CM_FOCUSCHANGED, CM_CONTROLCHANGE: LParam carries a control.
-struct TCMControlMsg : TMessage
+struct TCMControlMsg : TMessageView
 {
+    using TMessageView::TMessageView;
     TControl* Control() const { return reinterpret_cast<TControl*>(LParam); }
 };
 using TCMFocusChanged = TCMControlMsg;
 
 struct THintInfo;
-struct TCMHintShow : TMessage
+struct TCMHintShow : TMessageView
 {
+    using TMessageView::TMessageView;
     THintInfo* HintInfo() const { return reinterpret_cast<THintInfo*>(LParam); }
 };
-
-template <typename T> T& MessageAs(TMessage& Message)
-{
-    return static_cast<T&>(Message);
-}

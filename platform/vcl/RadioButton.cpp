@@ -65,14 +65,14 @@ void TRadioButton::CreateWnd()
     SendMessage(GetHandleNoCreate(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TRadioButton::CNCommand(TWMCommand& Message)
+void TRadioButton::CNCommand(TWMCommand Message)
 {
     if (Message.NotifyCode() == BN_CLICKED)
         SetChecked(true);
 }
 
 // The mnemonic of the caption focuses the radio button; its window then clicks it.
-void TRadioButton::CMDialogChar(TCMDialogChar& Message)
+void TRadioButton::CMDialogChar(TCMDialogChar Message)
 {
     if (IsAccel(Message.CharCode(), GetCaption()) && CanFocus()) {
         Message.Result = 1;
@@ -86,8 +86,8 @@ void TRadioButton::Dispatch(TMessage& Message)
 {
     // clang-format off
     switch (Message.Msg) {
-    case CN_COMMAND: CNCommand(MessageAs<TWMCommand>(Message)); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TCMDialogChar>(Message)); break;
+    case CN_COMMAND: CNCommand(TWMCommand{Message}); break;
+    case CM_DIALOGCHAR: CMDialogChar(TCMDialogChar{Message}); break;
     default: TButtonControl::Dispatch(Message);
     }
     // clang-format on

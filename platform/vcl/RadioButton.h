@@ -27,8 +27,8 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 
-    void CNCommand(TWMCommand& Message);
-    void CMDialogChar(TCMDialogChar& Message);
+    void CNCommand(TWMCommand Message);
+    void CMDialogChar(TCMDialogChar Message);
 
 private:
     void TurnSiblingsOff();

@@ -627,13 +627,13 @@ void TWinControl::UpdateBounds()
     UpdateBoundsRect(r);
 }
 
-void TWinControl::WMWindowPosChanged(TWMWindowPosChanged& Message)
+void TWinControl::WMWindowPosChanged(TWMWindowPosChanged Message)
 {
     UpdateBounds();
     DefaultHandler(Message);
 }
 
-void TWinControl::WMSize(TWMSize& Message)
+void TWinControl::WMSize(TWMSize Message)
 {
     UpdateBounds();
     DefaultHandler(Message);
@@ -647,7 +647,7 @@ void TWinControl::WMSize(TWMSize& Message)
         Resize();
 }
 
-void TWinControl::WMMove(TWMMove& Message)
+void TWinControl::WMMove(TWMMove Message)
 {
     UpdateBounds();
     DefaultHandler(Message);
@@ -775,11 +775,11 @@ void TWinControl::CMExit(TMessage&)
     DoExit();
 }
 
-void TWinControl::WMSetFocus(TWMSetFocus& Message)
+void TWinControl::WMSetFocus(TWMSetFocus Message)
 {
     DefaultHandler(Message);
 }
-void TWinControl::WMKillFocus(TWMKillFocus& Message)
+void TWinControl::WMKillFocus(TWMKillFocus Message)
 {
     DefaultHandler(Message);
 }
@@ -813,7 +813,7 @@ void TWinControl::KeyUp(Word& Key, TShiftState Shift)
         OnKeyUp(this, Key, Shift);
 }
 
-bool TWinControl::DoKeyDown(TWMKey& Message)
+bool TWinControl::DoKeyDown(TWMKey Message)
 {
     TCustomForm* f = GetParentForm(this);
     if (f && f != this && f->GetKeyPreview() && f->DoKeyDown(Message))
@@ -828,7 +828,7 @@ bool TWinControl::DoKeyDown(TWMKey& Message)
     return false;
 }
 
-bool TWinControl::DoKeyPress(TWMKey& Message)
+bool TWinControl::DoKeyPress(TWMKey Message)
 {
     TCustomForm* f = GetParentForm(this);
     if (f && f != this && f->GetKeyPreview() && f->DoKeyPress(Message))
@@ -843,7 +843,7 @@ bool TWinControl::DoKeyPress(TWMKey& Message)
     return false;
 }
 
-bool TWinControl::DoKeyUp(TWMKey& Message)
+bool TWinControl::DoKeyUp(TWMKey Message)
 {
     TCustomForm* f = GetParentForm(this);
     if (f && f != this && f->GetKeyPreview() && f->DoKeyUp(Message))
@@ -858,37 +858,37 @@ bool TWinControl::DoKeyUp(TWMKey& Message)
     return false;
 }
 
-void TWinControl::WMKeyDown(TWMKey& Message)
+void TWinControl::WMKeyDown(TWMKey Message)
 {
     if (!DoKeyDown(Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMSysKeyDown(TWMKey& Message)
+void TWinControl::WMSysKeyDown(TWMKey Message)
 {
     if (!DoKeyDown(Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMKeyUp(TWMKey& Message)
+void TWinControl::WMKeyUp(TWMKey Message)
 {
     if (!DoKeyUp(Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMSysKeyUp(TWMKey& Message)
+void TWinControl::WMSysKeyUp(TWMKey Message)
 {
     if (!DoKeyUp(Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMChar(TWMKey& Message)
+void TWinControl::WMChar(TWMKey Message)
 {
     if (!DoKeyPress(Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMSysChar(TWMKey& Message)
+void TWinControl::WMSysChar(TWMKey Message)
 {
     if (!DoKeyPress(Message))
         DefaultHandler(Message);
@@ -897,7 +897,7 @@ void TWinControl::WMSysChar(TWMKey& Message)
 // The key path: the focused control first lets its parents see the key (CM_CHILDKEY); a Tab,
 // arrow, Enter or Esc that the control does not want (WM_GETDLGCODE, CM_WANTSPECIALKEY) goes to
 // the form as CM_DIALOGKEY. A non-zero result means the key is used up.
-void TWinControl::CNKeyDown(TWMKey& Message)
+void TWinControl::CNKeyDown(TWMKey Message)
 {
     Message.Result = 1;
     if (!IsDesigning()) {
@@ -924,12 +924,12 @@ void TWinControl::CNKeyDown(TWMKey& Message)
     Message.Result = 0;
 }
 
-void TWinControl::CNKeyUp(TWMKey& Message)
+void TWinControl::CNKeyUp(TWMKey Message)
 {
     Message.Result = 0;
 }
 
-void TWinControl::CNChar(TWMKey& Message)
+void TWinControl::CNChar(TWMKey Message)
 {
     Message.Result = 1;
     if (!IsDesigning() && (Perform(WM_GETDLGCODE) & DLGC_WANTCHARS) == 0)
@@ -939,14 +939,14 @@ void TWinControl::CNChar(TWMKey& Message)
     Message.Result = 0;
 }
 
-void TWinControl::CNSysKeyDown(TWMKey& Message)
+void TWinControl::CNSysKeyDown(TWMKey Message)
 {
     Message.Result = 0;
     if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
         Message.Result = 1;
 }
 
-void TWinControl::CNSysChar(TWMKey& Message)
+void TWinControl::CNSysChar(TWMKey Message)
 {
     Message.Result = 0;
     if (Message.CharCode() != ' ')
@@ -955,17 +955,17 @@ void TWinControl::CNSysChar(TWMKey& Message)
                 Message.Result = 1;
 }
 
-void TWinControl::CMChildKey(TWMKey& Message)
+void TWinControl::CMChildKey(TWMKey Message)
 {
     if (FParent)
         Message.Result = FParent->Perform(CM_CHILDKEY, Message.WParam, Message.LParam);
 }
 
-void TWinControl::CMDialogKey(TWMKey& Message)
+void TWinControl::CMDialogKey(TWMKey Message)
 {
     Broadcast(Message);
 }
-void TWinControl::CMDialogChar(TWMKey& Message)
+void TWinControl::CMDialogChar(TWMKey Message)
 {
     Broadcast(Message);
 }
@@ -1084,7 +1084,7 @@ void TWinControl::PaintControls(HDC Dc, TControl* First)
     }
 }
 
-void TWinControl::PaintHandler(TWMPaint& Message)
+void TWinControl::PaintHandler(TWMPaint Message)
 {
     HDC dc = Message.DC();
     PAINTSTRUCT ps;
@@ -1102,7 +1102,7 @@ void TWinControl::PaintHandler(TWMPaint& Message)
         EndPaint(FHandle, &ps);
 }
 
-void TWinControl::WMPaint(TWMPaint& Message)
+void TWinControl::WMPaint(TWMPaint Message)
 {
     bool hasGraphic = std::any_of(FControls.begin(), FControls.end(),
                                   [](TControl* c) { return dynamic_cast<TWinControl*>(c) == nullptr; });
@@ -1112,7 +1112,7 @@ void TWinControl::WMPaint(TWMPaint& Message)
         PaintHandler(Message);
 }
 
-void TWinControl::WMEraseBkgnd(TWMEraseBkgnd& Message)
+void TWinControl::WMEraseBkgnd(TWMEraseBkgnd Message)
 {
     if (!FBrush)
         UpdateBrush();
@@ -1154,7 +1154,7 @@ TRect TWinControl::BevelMargins() const
     return m;
 }
 
-void TWinControl::WMNCCalcSize(TWMNCCalcSize& Message)
+void TWinControl::WMNCCalcSize(TWMNCCalcSize Message)
 {
     DefaultHandler(Message);
     RECT* r = Message.Rect();
@@ -1229,7 +1229,7 @@ bool TWinControl::DoControlMsg(HWND ControlHandle, TMessage& Message)
     return true;
 }
 
-void TWinControl::WMCommand(TWMCommand& Message)
+void TWinControl::WMCommand(TWMCommand Message)
 {
     if (!DoControlMsg(Message.Ctl(), Message))
         DefaultHandler(Message);
@@ -1241,26 +1241,26 @@ void TWinControl::WMNotify(TMessage& Message)
         DefaultHandler(Message);
 }
 
-void TWinControl::WMHScroll(TWMScroll& Message)
+void TWinControl::WMHScroll(TWMScroll Message)
 {
     if (!Message.ScrollBar() || !DoControlMsg(Message.ScrollBar(), Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMVScroll(TWMScroll& Message)
+void TWinControl::WMVScroll(TWMScroll Message)
 {
     if (!Message.ScrollBar() || !DoControlMsg(Message.ScrollBar(), Message))
         DefaultHandler(Message);
 }
 
-void TWinControl::WMCtlColor(TWMCtlColor& Message)
+void TWinControl::WMCtlColor(TWMCtlColor Message)
 {
     if (!DoControlMsg(Message.ChildWnd(), Message))
         DefaultHandler(Message);
 }
 
 // A child window asks for its colours: they are this control's Font.Color and Color.
-void TWinControl::CNCtlColor(TWMCtlColor& Message)
+void TWinControl::CNCtlColor(TWMCtlColor Message)
 {
     if (!FBrush)
         UpdateBrush();
@@ -1269,7 +1269,7 @@ void TWinControl::CNCtlColor(TWMCtlColor& Message)
     Message.Result = reinterpret_cast<LRESULT>(FBrush);
 }
 
-void TWinControl::WMSetCursor(TWMSetCursor& Message)
+void TWinControl::WMSetCursor(TWMSetCursor Message)
 {
     if (Message.CursorWnd() == FHandle && Message.HitTest() == HTCLIENT) {
         TCursor cursor = Screen ? Screen->GetCursor() : crDefault;
@@ -1291,7 +1291,7 @@ void TWinControl::WMSetCursor(TWMSetCursor& Message)
     DefaultHandler(Message);
 }
 
-void TWinControl::WMNCHitTest(TWMNCHitTest& Message)
+void TWinControl::WMNCHitTest(TWMNCHitTest Message)
 {
     DefaultHandler(Message);
 }
@@ -1312,7 +1312,7 @@ void TWinControl::WMNCDestroy(TMessage& Message)
 
 // ---- Mouse -----------------------------------------------------------------------------------
 
-bool TWinControl::IsControlMouseMsg(TWMMouse& Message)
+bool TWinControl::IsControlMouseMsg(TWMMouse Message)
 {
     TControl* target = nullptr;
     if (::GetCapture() == FHandle) {
@@ -1342,7 +1342,7 @@ void TWinControl::WndProc(TMessage& Message)
     case WM_KILLFOCUS: break;
     default:
         if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
-            if (IsControlMouseMsg(MessageAs<TWMMouse>(Message)))
+            if (IsControlMouseMsg(TWMMouse{Message}))
                 return;
         }
         break;
@@ -1353,45 +1353,45 @@ void TWinControl::WndProc(TMessage& Message)
 void TWinControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case WM_PAINT: WMPaint(MessageAs<TWMPaint>(Message)); break;
-    case WM_ERASEBKGND: WMEraseBkgnd(MessageAs<TWMEraseBkgnd>(Message)); break;
-    case WM_NCCALCSIZE: WMNCCalcSize(MessageAs<TWMNCCalcSize>(Message)); break;
+    case WM_PAINT: WMPaint(TWMPaint{Message}); break;
+    case WM_ERASEBKGND: WMEraseBkgnd(TWMEraseBkgnd{Message}); break;
+    case WM_NCCALCSIZE: WMNCCalcSize(TWMNCCalcSize{Message}); break;
     case WM_NCPAINT: WMNCPaint(Message); break;
-    case WM_SIZE: WMSize(MessageAs<TWMSize>(Message)); break;
-    case WM_MOVE: WMMove(MessageAs<TWMMove>(Message)); break;
-    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(MessageAs<TWMWindowPosChanged>(Message)); break;
-    case WM_SETFOCUS: WMSetFocus(MessageAs<TWMSetFocus>(Message)); break;
-    case WM_KILLFOCUS: WMKillFocus(MessageAs<TWMKillFocus>(Message)); break;
-    case WM_KEYDOWN: WMKeyDown(MessageAs<TWMKey>(Message)); break;
-    case WM_KEYUP: WMKeyUp(MessageAs<TWMKey>(Message)); break;
-    case WM_CHAR: WMChar(MessageAs<TWMKey>(Message)); break;
-    case WM_SYSKEYDOWN: WMSysKeyDown(MessageAs<TWMKey>(Message)); break;
-    case WM_SYSKEYUP: WMSysKeyUp(MessageAs<TWMKey>(Message)); break;
-    case WM_SYSCHAR: WMSysChar(MessageAs<TWMKey>(Message)); break;
-    case WM_COMMAND: WMCommand(MessageAs<TWMCommand>(Message)); break;
+    case WM_SIZE: WMSize(TWMSize{Message}); break;
+    case WM_MOVE: WMMove(TWMMove{Message}); break;
+    case WM_WINDOWPOSCHANGED: WMWindowPosChanged(TWMWindowPosChanged{Message}); break;
+    case WM_SETFOCUS: WMSetFocus(TWMSetFocus{Message}); break;
+    case WM_KILLFOCUS: WMKillFocus(TWMKillFocus{Message}); break;
+    case WM_KEYDOWN: WMKeyDown(TWMKey{Message}); break;
+    case WM_KEYUP: WMKeyUp(TWMKey{Message}); break;
+    case WM_CHAR: WMChar(TWMKey{Message}); break;
+    case WM_SYSKEYDOWN: WMSysKeyDown(TWMKey{Message}); break;
+    case WM_SYSKEYUP: WMSysKeyUp(TWMKey{Message}); break;
+    case WM_SYSCHAR: WMSysChar(TWMKey{Message}); break;
+    case WM_COMMAND: WMCommand(TWMCommand{Message}); break;
     case WM_NOTIFY: WMNotify(Message); break;
-    case WM_HSCROLL: WMHScroll(MessageAs<TWMScroll>(Message)); break;
-    case WM_VSCROLL: WMVScroll(MessageAs<TWMScroll>(Message)); break;
+    case WM_HSCROLL: WMHScroll(TWMScroll{Message}); break;
+    case WM_VSCROLL: WMVScroll(TWMScroll{Message}); break;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSCROLLBAR: WMCtlColor(MessageAs<TWMCtlColor>(Message)); break;
+    case WM_CTLCOLORSCROLLBAR: WMCtlColor(TWMCtlColor{Message}); break;
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC:
     case CN_CTLCOLORBTN:
-    case CN_CTLCOLORSCROLLBAR: CNCtlColor(MessageAs<TWMCtlColor>(Message)); break;
-    case WM_SETCURSOR: WMSetCursor(MessageAs<TWMSetCursor>(Message)); break;
-    case WM_NCHITTEST: WMNCHitTest(MessageAs<TWMNCHitTest>(Message)); break;
+    case CN_CTLCOLORSCROLLBAR: CNCtlColor(TWMCtlColor{Message}); break;
+    case WM_SETCURSOR: WMSetCursor(TWMSetCursor{Message}); break;
+    case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
     case WM_DESTROY: WMDestroy(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;
-    case CN_KEYDOWN: CNKeyDown(MessageAs<TWMKey>(Message)); break;
-    case CN_KEYUP: CNKeyUp(MessageAs<TWMKey>(Message)); break;
-    case CN_CHAR: CNChar(MessageAs<TWMKey>(Message)); break;
-    case CN_SYSKEYDOWN: CNSysKeyDown(MessageAs<TWMKey>(Message)); break;
-    case CN_SYSCHAR: CNSysChar(MessageAs<TWMKey>(Message)); break;
-    case CM_CHILDKEY: CMChildKey(MessageAs<TWMKey>(Message)); break;
-    case CM_DIALOGKEY: CMDialogKey(MessageAs<TWMKey>(Message)); break;
-    case CM_DIALOGCHAR: CMDialogChar(MessageAs<TWMKey>(Message)); break;
+    case CN_KEYDOWN: CNKeyDown(TWMKey{Message}); break;
+    case CN_KEYUP: CNKeyUp(TWMKey{Message}); break;
+    case CN_CHAR: CNChar(TWMKey{Message}); break;
+    case CN_SYSKEYDOWN: CNSysKeyDown(TWMKey{Message}); break;
+    case CN_SYSCHAR: CNSysChar(TWMKey{Message}); break;
+    case CM_CHILDKEY: CMChildKey(TWMKey{Message}); break;
+    case CM_DIALOGKEY: CMDialogKey(TWMKey{Message}); break;
+    case CM_DIALOGCHAR: CMDialogChar(TWMKey{Message}); break;
     case CM_FOCUSCHANGED: Broadcast(Message); break; // containers pass it on to their children
     case CM_SHOWHINTCHANGED: {
         TMessage m;

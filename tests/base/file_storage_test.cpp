@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
-#include "TempFolder.h"
 #include "base/ZQCommon.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempFolder.h"
 #include "base/ZQDrawing.h"
 #include "base/ZQInterfacedObject.h"
 #include "base/ZQStreamAdapter.h"
 #include "base/ZQStreamUtils.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/Graphics.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestStream.h"
 
 namespace {
 
@@ -114,56 +115,30 @@ TEST(StreamAdapter, FileStreamBeyondFourGiB)
     EXPECT_THROW(ZQSafeStreamRead(s.Get(), &b, 1, "at the end"), EZQException);
 }
 
-// A stream that answers every call with a failure code, or only Stat.
-class TBrokenStream : public TZQInterfacedObject, public IStream
+// A stream of 1000 bytes without Stat whose transfers move one byte at a time, at position 17.
+TTestStreamRef StatlessStream()
 {
-public:
-    explicit TBrokenStream(bool OnlyStat) : FOnlyStat(OnlyStat) {}
-    HRESULT Read(void*, uint32_t, uint32_t* Done) override { return Short(Done); }
-    HRESULT Write(const void*, uint32_t, uint32_t* Done) override { return Short(Done); }
-    HRESULT Seek(int64_t Move, DWORD Origin, uint64_t* NewPosition) override
-    {
-        if (!FOnlyStat)
-            return STG_E_SEEKERROR;
-        FPos = Origin == STREAM_SEEK_END ? 1000 + Move : Origin == STREAM_SEEK_SET ? Move : FPos + Move;
-        if (NewPosition)
-            *NewPosition = uint64_t(FPos);
-        return S_OK;
-    }
-    HRESULT SetSize(uint64_t) override { return E_NOTIMPL; }
-    HRESULT Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
-    int64_t FPos = 17;
+    TTestStreamRef s(1000);
+    s->FailStat = true;
+    s->ShortTransfer = 1;
+    s->SetPosition(17);
+    return s;
+}
 
-protected:
-    bool GetInterface(const TGUID& IID, void** Obj) override
-    {
-        if (IID == IID_IStream) {
-            *Obj = static_cast<IStream*>(this);
-            return true;
-        }
-        return TZQInterfacedObject::GetInterface(IID, Obj);
-    }
-
-private:
-    // Without Stat only, reads and writes move one byte of what was asked, with success.
-    HRESULT Short(uint32_t* Done)
-    {
-        if (Done)
-            *Done = FOnlyStat ? 1 : 0;
-        return FOnlyStat ? S_OK : STG_E_READFAULT;
-    }
-    bool FOnlyStat;
-};
+TTestStreamRef FailingStream()
+{
+    TTestStreamRef s(1000);
+    s->SetFailAll(true);
+    return s;
+}
 
 TEST(StreamHelpers, SizeWithoutStatSeeksToTheEndAndBack)
 {
     EXPECT_EQ(ZQStreamSize(nullptr), 0);
-    auto* obj = new TBrokenStream(true);
-    TComPtr<IStream> s(static_cast<IStream*>(obj));
+    TTestStreamRef s = StatlessStream();
     EXPECT_EQ(ZQStreamSize(s.Get()), 1000);
-    EXPECT_EQ(obj->FPos, 17);
-    TComPtr<IStream> broken(static_cast<IStream*>(new TBrokenStream(false)));
-    EXPECT_THROW(ZQStreamSize(broken.Get()), EZQException);
+    EXPECT_EQ(s->Position(), 17);
+    EXPECT_THROW(ZQStreamSize(FailingStream().Get()), EZQException);
 }
 
 TEST(StreamHelpers, ChecksNameTheOperation)
@@ -180,7 +155,7 @@ TEST(StreamHelpers, ChecksNameTheOperation)
         EXPECT_NE(e.Message().find("80030019"), String::npos);
     }
     // A short transfer is an error even when the stream answers success.
-    TComPtr<IStream> shortStream(static_cast<IStream*>(new TBrokenStream(true)));
+    TTestStreamRef shortStream = StatlessStream();
     char buf[4];
     try {
         ZQSafeStreamRead(shortStream.Get(), buf, 4, "Paint");
@@ -189,7 +164,7 @@ TEST(StreamHelpers, ChecksNameTheOperation)
         EXPECT_EQ(e.GetRoutineName(), "Paint");
     }
     EXPECT_NO_THROW(ZQSafeStreamWrite(shortStream.Get(), buf, 1, "ok"));
-    TComPtr<IStream> failing(static_cast<IStream*>(new TBrokenStream(false)));
+    TTestStreamRef failing = FailingStream();
     EXPECT_THROW(ZQSafeStreamWrite(failing.Get(), buf, 1, "DoLastUndo"), EZQException);
     EXPECT_THROW(ZQSafeStreamRead(nullptr, buf, 1, "none"), EZQException);
 }

@@ -5,8 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "TempFolder.h"
 #include "base/ZQCommon.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ struct TStorageKind
     const char* Name;
     std::function<TComPtr<IZQValueStorage>(const TTempFolder&)> Create;
 };
-void PrintTo(const TStorageKind& Kind, std::ostream* Out)
-{
-    *Out << Kind.Name;
-}
+ZQ_PRINTS_CASE_NAME(TStorageKind)
 
 class ValueStorageTest : public ::testing::TestWithParam<TStorageKind>
 {

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "binaryedit_fixture.h"
-#include "tests/base/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

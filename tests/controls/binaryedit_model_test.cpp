@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "binaryedit_fixture.h"
-#include "tests/base/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

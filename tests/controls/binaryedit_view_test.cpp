@@ -3,7 +3,8 @@
 #include "binaryedit_fixture.h"
 #include "controls/ZQScrollArrowStates.h"
 #include "platform/vcl/Streaming.h"
-#include "tests/base/TempFolder.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ struct TKeyCase
     int64_t Cursor; // after
     int64_t Top;    // after
 };
+ZQ_PRINTS_CASE_NAME(TKeyCase)
 
 // 1000 bytes, 8 a line, 10 lines visible (125 lines); the cursor on 100 (line 12, column 4) shows
 // lines 3 to 12.
@@ -215,11 +217,6 @@ const TKeyCase KeyCases[] = {
     {"PageDown at the end", VK_NEXT, {}, 950, 999, 115},
 };
 
-void PrintTo(const TKeyCase& C, std::ostream* Os)
-{
-    *Os << C.Name;
-}
-
 class BinaryEditKeys : public BinaryEditView, public ::testing::WithParamInterface<TKeyCase>
 {
 };
@@ -249,13 +246,7 @@ TEST_P(BinaryEditKeys, MovesCursorAndView)
     EXPECT_EQ(E->GetEditDigit(), movesDigit ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BinaryEdit, BinaryEditKeys, ::testing::ValuesIn(KeyCases), [](const auto& Info) {
-    String n;
-    for (const char* p = Info.param.Name; *p; ++p)
-        if (std::isalnum(uint8_t(*p)))
-            n += *p;
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(BinaryEdit, BinaryEditKeys, ::testing::ValuesIn(KeyCases), TZQCaseName());
 
 TEST_F(BinaryEditView, DigitsNeedNoModifierAndAWritableEditor)
 {

@@ -3,6 +3,7 @@
 #include "combobox_fixture.h"
 #include "controls/ZQMessages.h"
 #include "platform/vcl/Streaming.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 class ComboBox : public TComboFixture
@@ -38,6 +39,7 @@ protected:
 // reaches OnKeyDown as 0.
 struct TKeyCase
 {
+    const char* Name;
     TShiftState Shift;
     WORD Key;
     int Offset, Selected;
@@ -45,6 +47,7 @@ struct TKeyCase
     bool WantOpen;
     bool Cleared;
 };
+ZQ_PRINTS_CASE_NAME(TKeyCase)
 
 class ComboBoxKeys : public ComboBox, public ::testing::WithParamInterface<TKeyCase>
 {
@@ -73,22 +76,24 @@ TEST_P(ComboBoxKeys, ActOnTheList)
     EXPECT_EQ(seen, std::vector<Word>{Word(k.Cleared ? 0 : k.Key)});
 }
 
-INSTANTIATE_TEST_SUITE_P(ComboBox, ComboBoxKeys,
-                         ::testing::Values(TKeyCase{{}, VK_ESCAPE, 30, 35, 35, false, false},
-                                           TKeyCase{{}, VK_UP, 30, 35, 34, true, true},
-                                           TKeyCase{{}, VK_DOWN, 30, 35, 36, true, true},
-                                           TKeyCase{{}, VK_PRIOR, 30, 35, 30, true, true},
-                                           TKeyCase{{}, VK_PRIOR, 30, 30, 15, true, true},
-                                           TKeyCase{{}, VK_NEXT, 30, 35, 44, true, true},
-                                           TKeyCase{{}, VK_NEXT, 30, 44, 59, true, true},
-                                           TKeyCase{{ssCtrl}, VK_PRIOR, 30, 30, 30, true, true},
-                                           TKeyCase{{ssCtrl}, VK_NEXT, 30, 44, 44, true, true},
-                                           TKeyCase{{ssCtrl}, VK_HOME, 30, 35, 0, true, true},
-                                           TKeyCase{{ssCtrl}, VK_END, 30, 35, 99, true, true},
-                                           TKeyCase{{ssAlt}, VK_DOWN, 30, 35, 35, true, true},
-                                           // Not in the table: the edit has them.
-                                           TKeyCase{{ssShift}, VK_DOWN, 30, 35, 35, true, false},
-                                           TKeyCase{{}, VK_HOME, 30, 35, 35, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    ComboBox, ComboBoxKeys,
+    ::testing::Values(TKeyCase{"EscapeFrom35", {}, VK_ESCAPE, 30, 35, 35, false, false},
+                      TKeyCase{"UpFrom35", {}, VK_UP, 30, 35, 34, true, true},
+                      TKeyCase{"DownFrom35", {}, VK_DOWN, 30, 35, 36, true, true},
+                      TKeyCase{"PriorFrom35", {}, VK_PRIOR, 30, 35, 30, true, true},
+                      TKeyCase{"PriorFrom30", {}, VK_PRIOR, 30, 30, 15, true, true},
+                      TKeyCase{"NextFrom35", {}, VK_NEXT, 30, 35, 44, true, true},
+                      TKeyCase{"NextFrom44", {}, VK_NEXT, 30, 44, 59, true, true},
+                      TKeyCase{"CtrlPriorFrom30", {ssCtrl}, VK_PRIOR, 30, 30, 30, true, true},
+                      TKeyCase{"CtrlNextFrom44", {ssCtrl}, VK_NEXT, 30, 44, 44, true, true},
+                      TKeyCase{"CtrlHomeFrom35", {ssCtrl}, VK_HOME, 30, 35, 0, true, true},
+                      TKeyCase{"CtrlEndFrom35", {ssCtrl}, VK_END, 30, 35, 99, true, true},
+                      TKeyCase{"AltDownFrom35", {ssAlt}, VK_DOWN, 30, 35, 35, true, true},
+                      // Not in the table: the edit has them.
+                      TKeyCase{"ShiftDownFrom35", {ssShift}, VK_DOWN, 30, 35, 35, true, false},
+                      TKeyCase{"HomeFrom35", {}, VK_HOME, 30, 35, 35, true, false}),
+    TZQCaseName());
 
 TEST_F(ComboBox, TypingOpensTheListAtTheNearestEntryAndEnterTakesIt)
 {

@@ -1,12 +1,12 @@
 // The history edit: its stored form, the sorted and bounded list, adding the current text, and
 // an edit without storage.
-#include "base/CountingStorage.h"
-#include "base/TempFolder.h"
 #include "base/ZQFileStorage.h"
 #include "base/ZQMemoryStorage.h"
 #include "combobox_fixture.h"
 #include "controls/ZQHistoryEdit.h"
 #include "controls/ZQHistoryPopupWindow.h"
+#include "tests/support/CountingStorage.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 class HistoryEdit : public TComboFixture

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "combobox_fixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 class PopupList : public TComboFixture
@@ -110,10 +111,12 @@ TEST_F(PopupList, ClickingARowWithoutValueChangeKeepsListAndText)
 // MoveSelectedIdx with C = 15 rows, starting from offset T and selection S.
 struct TMoveCase
 {
+    const char* Name;
     TMoveDistance Distance;
     int Offset, Selected; // before
     int WantSelected;
 };
+ZQ_PRINTS_CASE_NAME(TMoveCase)
 
 class PopupListMoves : public PopupList, public ::testing::WithParamInterface<TMoveCase>
 {
@@ -137,15 +140,21 @@ TEST_P(PopupListMoves, MoveSelectedIdx)
     EXPECT_EQ(l->GetScrollBar()->GetPosition(), m.WantSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PopupList, PopupListMoves,
-    ::testing::Values(TMoveCase{mdLineUp, 10, 12, 11}, TMoveCase{mdLineUp, 0, 0, 0},
-                      TMoveCase{mdLineDown, 10, 12, 13}, TMoveCase{mdLineDown, 10, 24, 25},
-                      TMoveCase{mdTopOfPage, 10, 20, 10}, TMoveCase{mdBottomOfPage, 10, 12, 24},
-                      TMoveCase{mdPageUp, 10, 20, 10}, TMoveCase{mdPageUp, 10, 10, 0},
-                      TMoveCase{mdPageDown, 10, 12, 24}, TMoveCase{mdPageDown, 10, 24, 39},
-                      TMoveCase{mdPageDown, 85, 99, 99}, TMoveCase{mdStart, 40, 45, 0},
-                      TMoveCase{mdEnd, 0, 3, 99}));
+INSTANTIATE_TEST_SUITE_P(PopupList, PopupListMoves,
+                         ::testing::Values(TMoveCase{"LineUpFrom12At10", mdLineUp, 10, 12, 11},
+                                           TMoveCase{"LineUpFrom0At0", mdLineUp, 0, 0, 0},
+                                           TMoveCase{"LineDownFrom12At10", mdLineDown, 10, 12, 13},
+                                           TMoveCase{"LineDownFrom24At10", mdLineDown, 10, 24, 25},
+                                           TMoveCase{"TopOfPageFrom20At10", mdTopOfPage, 10, 20, 10},
+                                           TMoveCase{"BottomOfPageFrom12At10", mdBottomOfPage, 10, 12, 24},
+                                           TMoveCase{"PageUpFrom20At10", mdPageUp, 10, 20, 10},
+                                           TMoveCase{"PageUpFrom10At10", mdPageUp, 10, 10, 0},
+                                           TMoveCase{"PageDownFrom12At10", mdPageDown, 10, 12, 24},
+                                           TMoveCase{"PageDownFrom24At10", mdPageDown, 10, 24, 39},
+                                           TMoveCase{"PageDownFrom99At85", mdPageDown, 85, 99, 99},
+                                           TMoveCase{"StartFrom45At40", mdStart, 40, 45, 0},
+                                           TMoveCase{"EndFrom3At0", mdEnd, 0, 3, 99}),
+                         TZQCaseName());
 
 TEST_F(PopupList, FewerItemsThanRowsNeverScroll)
 {

@@ -9,11 +9,11 @@ class THintedBox : public TFocusBox
 {
 public:
     using TFocusBox::TFocusBox;
-    std::function<void(TCMHintShow&)> OnHintShow;
+    std::function<void(TCMHintShow)> OnHintShow;
     void Dispatch(TMessage& Message) override
     {
         if (Message.Msg == CM_HINTSHOW && OnHintShow)
-            OnHintShow(MessageAs<TCMHintShow>(Message));
+            OnHintShow(TCMHintShow{Message});
         else
             TFocusBox::Dispatch(Message);
     }
@@ -88,7 +88,7 @@ TEST_F(HintTest, TheShortHintAppearsBelowThePointerAfterHintPauseAndGoesAfterHin
 TEST_F(HintTest, CMHintShowCanChangeTheHintOrRefuseIt)
 {
     THintInfo seen;
-    Box->OnHintShow = [&](TCMHintShow& Message) {
+    Box->OnHintShow = [&](TCMHintShow Message) {
         seen = *Message.HintInfo();
         Message.HintInfo()->HintStr = "Changed";
         Message.HintInfo()->HintWindowClass = TOtherHintWindow::StaticClass();
@@ -106,7 +106,7 @@ TEST_F(HintTest, CMHintShowCanChangeTheHintOrRefuseIt)
     EXPECT_EQ(seen.HintWindowClass, THintWindow::StaticClass());
 
     MouseMove(Form, 300, 250);
-    Box->OnHintShow = [](TCMHintShow& Message) { Message.Result = 1; };
+    Box->OnHintShow = [](TCMHintShow Message) { Message.Result = 1; };
     MouseMove(Box, 10, 10);
     AdvanceTime(Application->GetHintPause() * 2);
     EXPECT_FALSE(HintShowing());

@@ -5,26 +5,15 @@
 #include <unistd.h>
 
 #include "platform/vcl/Graphics.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class BitmapFiles : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char dir[] = "/tmp/zq_bitmap_XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
-        Dir = dir;
-    }
-    void TearDown() override
-    {
-        for (const char* f : {"a.png", "bad.png", "none.png"})
-            std::remove(Path(f).c_str());
-        rmdir(Dir.c_str());
-    }
-    String Path(const char* Name) const { return Dir + "/" + Name; }
-    String Dir;
+    String Path(const char* Name) const { return Folder.File(Name); }
+    TTempFolder Folder;
 };
 
 void Fill(TBitmap& B, const TRect& R, TColor Color)
@@ -161,5 +150,5 @@ TEST_F(BitmapFiles, PngRoundTripAndErrors)
     EXPECT_THROW(b.LoadFromFile(Path("bad.png")), EInvalidGraphic);
     EXPECT_EQ(b.GetWidth(), 7); // a failed load leaves the picture alone
     EXPECT_THROW(TBitmap().SaveToFile(Path("none.png")), EInvalidGraphicOperation);
-    EXPECT_THROW(a.SaveToFile(Dir + "/no/such/dir/a.png"), EFCreateError);
+    EXPECT_THROW(a.SaveToFile(Path("no/such/dir/a.png")), EFCreateError);
 }

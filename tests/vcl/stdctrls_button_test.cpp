@@ -3,6 +3,7 @@
 // mnemonic, ModalResult, and what a form file says about a button.
 #include "Fixture.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct TDialogKeyCase
     TShiftState Shift;
     int Clicked; // 0: none, 1: OK, 2: Cancel
 };
+ZQ_PRINTS_CASE_NAME(TDialogKeyCase)
 
 class ButtonDialogKey : public ButtonForm, public ::testing::WithParamInterface<TDialogKeyCase>
 {
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(ButtonKeys, ButtonDialogKey,
                                            TDialogKeyCase{"ShiftEnter", VK_RETURN, {ssShift}, 0},
                                            TDialogKeyCase{"CtrlEnter", VK_RETURN, {ssCtrl}, 0},
                                            TDialogKeyCase{"ShiftEsc", VK_ESCAPE, {ssShift}, 0}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         TZQCaseName());
 
 TEST_F(ButtonForm, DisabledDefaultButtonIsNotClickedByEnter)
 {

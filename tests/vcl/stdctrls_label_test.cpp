@@ -2,6 +2,7 @@
 // disabled look, the mnemonic), Alt+mnemonic giving the focus to FocusControl, and form files.
 #include "Fixture.h"
 #include "platform/vcl/StdCtrls.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ struct TPlaceCase
     TTextLayout Layout;
     int Column, Row; // third of the label the caption's centre falls in: 0, 1, 2
 };
+ZQ_PRINTS_CASE_NAME(TPlaceCase)
 
 class LabelPlacement : public LabelTest, public ::testing::WithParamInterface<TPlaceCase>
 {
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(LabelPlaces, LabelPlacement,
                                            TPlaceCase{"RightBottom", taRightJustify, tlBottom, 2, 2},
                                            TPlaceCase{"LeftBottom", taLeftJustify, tlBottom, 0, 2},
                                            TPlaceCase{"RightCenter", taRightJustify, tlCenter, 2, 1}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         TZQCaseName());
 
 TEST_F(LabelTest, DisabledCaptionIsEtched)
 {

@@ -4,26 +4,15 @@
 #include <unistd.h>
 
 #include "platform/vcl/Classes.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class FileStreams : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        char dir[] = "/tmp/zq_streams_XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
-        Dir = dir;
-    }
-    void TearDown() override
-    {
-        for (const String& f : {Path("data.bin"), Path("big.bin"), Path("copy.bin")})
-            std::remove(f.c_str());
-        rmdir(Dir.c_str());
-    }
-    String Path(const char* Name) const { return Dir + "/" + Name; }
-    String Dir;
+    String Path(const char* Name) const { return Folder.File(Name); }
+    TTempFolder Folder;
 };
 
 TEST(MemoryStream, ReadWriteSeekAndSize)
@@ -79,7 +68,7 @@ TEST_F(FileStreams, OpenErrorsNameTheFileAndTheReason)
         EXPECT_NE(e.Message().find("No such file or directory"), String::npos) << e.Message();
     }
     EXPECT_THROW(TFileStream(Path("no/such/dir.bin"), fmCreate), EFCreateError);
-    EXPECT_THROW(TFileStream(Dir, fmOpenRead), EFOpenError); // a directory is no file
+    EXPECT_THROW(TFileStream(Folder.Path().string(), fmOpenRead), EFOpenError); // a directory is no file
 }
 
 TEST_F(FileStreams, ModesAndShareModes)

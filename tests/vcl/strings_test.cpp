@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/vcl/Classes.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -238,9 +239,8 @@ TEST(StringList, AssignExchangeCustomSortAndEquals)
 
 TEST(StringList, FilesRoundTripAndAMissingFileChangesNothing)
 {
-    char dir[] = "/tmp/zq_strings_XXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
-    String path = String(dir) + "/lines.txt";
+    TTempFolder dir;
+    String path = dir.File("lines.txt");
     TStringList l;
     l.AddStrings({"first",
                   "Gr\xC3\xBC\xC3\x9F"
@@ -251,7 +251,7 @@ TEST(StringList, FilesRoundTripAndAMissingFileChangesNothing)
     back.LoadFromFile(path);
     EXPECT_TRUE(back.Equals(&l));
 
-    String missing = String(dir) + "/missing.txt";
+    String missing = dir.File("missing.txt");
     try {
         back.LoadFromFile(missing);
         ADD_FAILURE();
@@ -268,8 +268,6 @@ TEST(StringList, FilesRoundTripAndAMissingFileChangesNothing)
     }
     back.LoadFromFile(path);
     EXPECT_EQ(Items(back), (std::vector<String>{"x", "y"}));
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "button_fixture.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQButtonTestParent";
@@ -32,14 +33,7 @@ void ButtonFixture::SetUp()
     Notes.clear();
     ColourAsks.clear();
     OnCommand = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, ParentClass, &wc)) {
-        wc = WNDCLASS{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = ParentClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(ParentClass, ParentProc, COLOR_BTNFACE);
     Parent = CreateWindowEx(0, ParentClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                             nullptr, nullptr);
 }
@@ -61,12 +55,7 @@ HWND ButtonFixture::MakeButton(DWORD Style, RECT B, const char* Text, WORD Id)
 
 void ButtonFixture::Pump()
 {
-    MSG m;
-    // Bounded, so that a window that keeps asking to be painted fails a test instead of hanging it.
-    for (int i = 0; i < 100000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void ButtonFixture::MoveTo(HWND Wnd, POINT Pt)

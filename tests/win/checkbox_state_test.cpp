@@ -2,6 +2,7 @@
 // does to each type's check state, BM_SETCHECK's limits, radio groups, the focus click of radio
 // buttons and the WM_GETDLGCODE answers.
 #include "button_fixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 const RECT Place{20, 20, 140, 40};
@@ -37,6 +38,7 @@ struct TClickCase
     DWORD Type;
     WPARAM After[3]; // the check state after each of three clicks, from unchecked
 };
+ZQ_PRINTS_CASE_NAME(TClickCase)
 
 const TClickCase ClickCases[] = {
     {"AutoCheckBox", BS_AUTOCHECKBOX, {BST_CHECKED, BST_UNCHECKED, BST_CHECKED}},

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "edit_fixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 constexpr DWORD SingleLine = ES_AUTOHSCROLL;
@@ -88,6 +89,7 @@ struct TChangeCase
     std::function<void(HWND)> Act;
     int Changes;
 };
+ZQ_PRINTS_CASE_NAME(TChangeCase)
 
 class EditChangeNotes : public EditFixture, public ::testing::WithParamInterface<TChangeCase>
 {
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       EditFixture::Key(VK_BACK);
                                   },
                                   0}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TZQCaseName());
 
 TEST_F(EditFixture, FocusChangesAreReported)
 {

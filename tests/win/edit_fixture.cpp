@@ -1,6 +1,7 @@
 #include "edit_fixture.h"
 
 #include "platform/win/EditText.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQEditTestParent";
@@ -33,14 +34,7 @@ void EditFixture::SetUp()
     ColorAsks.clear();
     Wheels = 0;
     Brush = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, ParentClass, &wc)) {
-        wc = WNDCLASS{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = ParentClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(ParentClass, ParentProc, COLOR_BTNFACE);
 }
 
 void EditFixture::TearDown()
@@ -65,12 +59,7 @@ HWND EditFixture::MakeEdit(DWORD Style, RECT B, const char* Text)
 
 void EditFixture::Pump()
 {
-    MSG m;
-    // Bounded, so that a window that keeps asking to be painted fails a test instead of hanging it.
-    for (int i = 0; i < 100000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void EditFixture::Key(WORD Vk, const std::vector<WORD>& Modifiers)

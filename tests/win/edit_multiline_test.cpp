@@ -4,6 +4,7 @@
 #include "edit_fixture.h"
 
 #include "platform/win/ScrollBar.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 constexpr DWORD NoWrap = ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL;
@@ -107,6 +108,7 @@ struct TRectCase
     DWORD Style;
     bool Kept;
 };
+ZQ_PRINTS_CASE_NAME(TRectCase)
 
 class EditFormatRect : public EditFixture, public ::testing::WithParamInterface<TRectCase>
 {
@@ -139,7 +141,7 @@ TEST_P(EditFormatRect, SurvivesResizeOnlyWhenMultiLine)
 INSTANTIATE_TEST_SUITE_P(Edit, EditFormatRect,
                          ::testing::Values(TRectCase{"MultiLine", NoWrap, true},
                                            TRectCase{"SingleLine", ES_AUTOHSCROLL, false}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         TZQCaseName());
 
 TEST_F(EditFixture, MarginsInsetTheDefaultRectangle)
 {

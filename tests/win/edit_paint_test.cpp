@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "edit_fixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 constexpr DWORD SingleLine = ES_AUTOHSCROLL;
@@ -126,6 +127,7 @@ struct TSelCase
     bool Focused;
     bool Shown;
 };
+ZQ_PRINTS_CASE_NAME(TSelCase)
 
 class EditSelectionPaint : public EditFixture, public ::testing::WithParamInterface<TSelCase>
 {
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Edit, EditSelectionPaint,
                                            TSelCase{"Unfocused", SingleLine, false, false},
                                            TSelCase{"UnfocusedNoHideSel", SingleLine | ES_NOHIDESEL, false,
                                                     true}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         TZQCaseName());
 
 struct TColorCase
 {
@@ -162,6 +164,7 @@ struct TColorCase
     bool Disable;
     UINT Asked;
 };
+ZQ_PRINTS_CASE_NAME(TColorCase)
 
 class EditParentColors : public EditFixture, public ::testing::WithParamInterface<TColorCase>
 {
@@ -196,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Edit, EditParentColors,
                                            TColorCase{"ReadOnly", SingleLine | ES_READONLY, false,
                                                       WM_CTLCOLORSTATIC},
                                            TColorCase{"Disabled", SingleLine, true, WM_CTLCOLORSTATIC}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+                         TZQCaseName());
 
 TEST_F(EditFixture, AlignmentPlacesShortText)
 {

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "edit_fixture.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 constexpr DWORD SingleLine = ES_AUTOHSCROLL;
@@ -44,6 +45,7 @@ struct TKeyCase
     const char* Keys; // "S-Right C-Left CS-End Home": S- Shift, C- Ctrl
     int WantStart, WantEnd;
 };
+ZQ_PRINTS_CASE_NAME(TKeyCase)
 
 class EditKeySelection : public EditFixture, public ::testing::WithParamInterface<TKeyCase>
 {
@@ -102,8 +104,7 @@ const TKeyCase KeyCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Edit, EditKeySelection, ::testing::ValuesIn(KeyCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Edit, EditKeySelection, ::testing::ValuesIn(KeyCases), TZQCaseName());
 
 TEST_F(EditFixture, DeletionKeysTakeLineBreaksWhole)
 {

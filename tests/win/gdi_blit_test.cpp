@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "gdi_canvas.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ struct TRopCase
     DWORD Rop;
     std::function<uint32_t(uint32_t P, uint32_t S, uint32_t D)> Expect;
 };
+ZQ_PRINTS_CASE_NAME(TRopCase)
 
 class GdiRop : public GdiBlit, public ::testing::WithParamInterface<TRopCase>
 {

@@ -1,5 +1,6 @@
 // The shared painters: 3D edges, the focus rectangle and frame controls.
 #include "gdi_canvas.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ struct TEdgeCase
     UINT Edge, Flags;
     int OuterTL, OuterBR, InnerTL, InnerBR;
 };
+ZQ_PRINTS_CASE_NAME(TEdgeCase)
 
 class GdiEdgeColours : public GdiEdge, public ::testing::WithParamInterface<TEdgeCase>
 {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gdi_canvas.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -161,11 +162,13 @@ TEST_F(GdiObjects, EveryObjectAndDCIsGivenBack)
 // A = (0,0)-(10,10) with B = (5,5)-(15,15).
 struct TCombineCase
 {
+    const char* Name;
     int Mode;
     int Kind;
     RECT Box;
     int Area;
 };
+ZQ_PRINTS_CASE_NAME(TCombineCase)
 
 class GdiCombineRgn : public ::testing::TestWithParam<TCombineCase>
 {
@@ -192,11 +195,12 @@ TEST_P(GdiCombineRgn, CombinesRectangles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, GdiCombineRgn,
-                         ::testing::Values(TCombineCase{RGN_AND, SIMPLEREGION, {5, 5, 10, 10}, 25},
-                                           TCombineCase{RGN_OR, COMPLEXREGION, {0, 0, 15, 15}, 175},
-                                           TCombineCase{RGN_DIFF, COMPLEXREGION, {0, 0, 10, 10}, 75},
-                                           TCombineCase{RGN_XOR, COMPLEXREGION, {0, 0, 15, 15}, 150},
-                                           TCombineCase{RGN_COPY, SIMPLEREGION, {0, 0, 10, 10}, 100}));
+                         ::testing::Values(TCombineCase{"And", RGN_AND, SIMPLEREGION, {5, 5, 10, 10}, 25},
+                                           TCombineCase{"Or", RGN_OR, COMPLEXREGION, {0, 0, 15, 15}, 175},
+                                           TCombineCase{"Diff", RGN_DIFF, COMPLEXREGION, {0, 0, 10, 10}, 75},
+                                           TCombineCase{"Xor", RGN_XOR, COMPLEXREGION, {0, 0, 15, 15}, 150},
+                                           TCombineCase{"Copy", RGN_COPY, SIMPLEREGION, {0, 0, 10, 10}, 100}),
+                         TZQCaseName());
 
 TEST(GdiRegions, OffsetEmptyAndNormalised)
 {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gdi_canvas.h"
+#include "tests/support/NamedCases.h"
 
 namespace {
 
@@ -97,10 +98,12 @@ TEST_F(GdiShapes, FiguresWithoutAPenLoseTheirRightAndBottomPixel)
 // Rectangle(10, 10, 30, 30), and where the brush starts.
 struct TPenCase
 {
+    const char* Name;
     UINT Style;
     int Width;
     int PenFrom, PenTo, BrushFrom;
 };
+ZQ_PRINTS_CASE_NAME(TPenCase)
 
 class GdiPenWidth : public GdiShapes, public ::testing::WithParamInterface<TPenCase>
 {
@@ -123,11 +126,14 @@ TEST_P(GdiPenWidth, GrowsInwardsOnlyForInsideFrame)
     EXPECT_EQ(row, expect);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pens, GdiPenWidth,
-    ::testing::Values(TPenCase{PS_SOLID, 1, 10, 10, 11}, TPenCase{PS_INSIDEFRAME, 1, 10, 10, 11},
-                      TPenCase{PS_INSIDEFRAME, 3, 10, 12, 13}, TPenCase{PS_INSIDEFRAME, 4, 10, 13, 14},
-                      TPenCase{PS_SOLID, 3, 9, 11, 12}, TPenCase{PS_SOLID, 5, 8, 12, 13}));
+INSTANTIATE_TEST_SUITE_P(Pens, GdiPenWidth,
+                         ::testing::Values(TPenCase{"SolidWidth1", PS_SOLID, 1, 10, 10, 11},
+                                           TPenCase{"InsideframeWidth1", PS_INSIDEFRAME, 1, 10, 10, 11},
+                                           TPenCase{"InsideframeWidth3", PS_INSIDEFRAME, 3, 10, 12, 13},
+                                           TPenCase{"InsideframeWidth4", PS_INSIDEFRAME, 4, 10, 13, 14},
+                                           TPenCase{"SolidWidth3", PS_SOLID, 3, 9, 11, 12},
+                                           TPenCase{"SolidWidth5", PS_SOLID, 5, 8, 12, 13}),
+                         TZQCaseName());
 
 TEST_F(GdiShapes, EllipseFillsItsBoxSymmetricallyWithAClosedOutline)
 {
@@ -203,9 +209,11 @@ TEST_F(GdiShapes, RoundRectKeepsStraightSidesAndCutsTheCorners)
 // Style -> the first pixels of a line, p for pen and . for a gap.
 struct TDashCase
 {
+    const char* Name;
     UINT Style;
     const char* Start;
 };
+ZQ_PRINTS_CASE_NAME(TDashCase)
 
 class GdiDash : public GdiShapes, public ::testing::WithParamInterface<TDashCase>
 {
@@ -224,11 +232,13 @@ TEST_P(GdiDash, StyledPensPaintTheirPattern)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, GdiDash,
-                         ::testing::Values(TDashCase{PS_SOLID, "pppppppppppppppppppppppp"},
-                                           TDashCase{PS_DASH, "pppppppppppppppppp......pp"},
-                                           TDashCase{PS_DOT, "ppp...ppp...p"},
-                                           TDashCase{PS_DASHDOT, "ppppppppp......ppp......pp"},
-                                           TDashCase{PS_DASHDOTDOT, "ppppppppp...ppp...ppp...pp"}));
+                         ::testing::Values(TDashCase{"Solid", PS_SOLID, "pppppppppppppppppppppppp"},
+                                           TDashCase{"Dash", PS_DASH, "pppppppppppppppppp......pp"},
+                                           TDashCase{"Dot", PS_DOT, "ppp...ppp...p"},
+                                           TDashCase{"Dashdot", PS_DASHDOT, "ppppppppp......ppp......pp"},
+                                           TDashCase{"Dashdotdot", PS_DASHDOTDOT,
+                                                     "ppppppppp...ppp...ppp...pp"}),
+                         TZQCaseName());
 
 TEST_F(GdiShapes, StyledPenGapsTakeTheBackgroundColourWhenOpaque)
 {

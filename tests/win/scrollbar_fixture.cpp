@@ -1,4 +1,5 @@
 #include "scrollbar_fixture.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* OwnerClass = "ZQScrollBarTestOwner";
@@ -34,13 +35,7 @@ void ScrollBarFixture::SetUp()
     ZQUseVirtualClock(true);
     Log.clear();
     OnScroll = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, OwnerClass, &wc)) {
-        wc.lpfnWndProc = OwnerProc;
-        wc.lpszClassName = OwnerClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(OwnerClass, OwnerProc, COLOR_WINDOW);
 }
 
 void ScrollBarFixture::TearDown()
@@ -86,11 +81,7 @@ SCROLLINFO ScrollBarFixture::Info(HWND Wnd, int Bar)
 
 void ScrollBarFixture::Pump()
 {
-    MSG m;
-    for (int guard = 0; guard < 10000 && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE); ++guard) {
-        TranslateMessage(&m);
-        DispatchMessage(&m);
-    }
+    ZQPumpWindowMessages();
 }
 
 void ScrollBarFixture::Press(int X, int Y)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win/Windows.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 struct TLog
@@ -58,13 +59,7 @@ protected:
         ZQResetWindowSystem();
         ZQUseVirtualClock(true);
         Log() = TLog{};
-        WNDCLASS wc;
-        if (!GetClassInfo(nullptr, "TestWindow", &wc)) {
-            wc = WNDCLASS{};
-            wc.lpfnWndProc = CALLBACK_Test;
-            wc.lpszClassName = "TestWindow";
-            RegisterClass(&wc);
-        }
+        ZQRegisterTestWindowClass("TestWindow", CALLBACK_Test);
     }
     void TearDown() override { ZQResetWindowSystem(); }
 
@@ -78,14 +73,7 @@ protected:
         return h;
     }
 
-    static void Pump()
-    {
-        MSG m;
-        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
+    static void Pump() { ZQPumpWindowMessages(); }
 
     static int Count(HWND Wnd, UINT Msg)
     {

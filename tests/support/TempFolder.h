@@ -13,7 +13,7 @@ class TTempFolder
 public:
     TTempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-base-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zq-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         FPath = pattern;
