@@ -55,22 +55,27 @@ def paint(rounds, build_dir):
                 add(s, ("floor", layout, int(m.group(1))), float(m.group(2)))
         for m in re.finditer(r"(\d+) line edits: ([\d.]+) ms", run([qt])):
             add(s, ("qt", "peer", int(m.group(1))), float(m.group(2)))
-        out = run([ours, "--benchmark_filter=PaintAndCompose"])
+        out = run([ours, "--benchmark_filter=Compose"])
+        for m in re.finditer(r"Composing the 1024 x 768 screen alone: ([\d.]+) ms", out):
+            add(s, ("compose",), float(m.group(1)))
         for m in re.finditer(r"Full frame \((\w+) layout\): 10 edits ([\d.]+) ms, 100 edits ([\d.]+) ms, "
                              r"1000 edits ([\d.]+) ms", out):
             layout = "grid" if m.group(1) == "grid" else "peer"
             for n, v in zip((10, 100, 1000), m.groups()[1:]):
                 add(s, ("ours", layout, n), float(v))
     med = median_table(s)
-    print(f"medians of {rounds} alternating rounds (ms per full frame)")
-    print("layout  edits    ours   floor  ours/floor      qt  ours/qt")
+    compose = med.get(("compose",), 0.0)
+    print(f"medians of {rounds} alternating rounds (ms per full frame; ours includes composing the screen,")
+    print(f"{compose:.3f} ms, which the peers do not do; 'paint' is ours without it)")
+    print("layout  edits    ours   floor  ours/floor      qt  ours/qt   paint  paint/qt")
     for layout in ("grid", "peer"):
         for n in (10, 100, 1000):
             o, f = med.get(("ours", layout, n)), med.get(("floor", layout, n))
             q = med.get(("qt", layout, n))
             if o is None or f is None:
                 continue
-            qs = f"{q:7.3f}  x{o / q:5.2f}" if q else "      -       -"
+            p = o - compose
+            qs = f"{q:7.3f}  x{o / q:5.2f}  {p:6.3f}  x{p / q:5.2f}" if q else "      -       -"
             print(f"{layout:6} {n:6} {o:7.3f} {f:7.3f}      x{o / f:5.2f} {qs}")
 
 

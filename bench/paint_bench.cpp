@@ -75,6 +75,16 @@ void BM_PaintAndComposeRows(benchmark::State& State)
     PaintAndCompose(State, lyRows);
 }
 
+// The compose step of a frame alone: the screen image made from the form's backing image.
+void BM_ComposeScreen(benchmark::State& State)
+{
+    TForm* form = MakeForm(10, lyRows);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ZQComposeScreen());
+    delete form;
+    Application->ProcessMessages();
+}
+
 void BM_MeasureText(benchmark::State& State)
 {
     bool cold = State.range(0) != 0;
@@ -97,6 +107,7 @@ void BM_MeasureText(benchmark::State& State)
 
 BENCHMARK(BM_PaintAndCompose)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintAndComposeRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Collects the figures the benchmark library measured, to print the scaling and the ratio.
@@ -137,6 +148,8 @@ int main(int argc, char** argv)
                         f100 / f10, f1000 / f100);
         }
     }
+    if (double compose = ns("BM_ComposeScreen"); compose > 0)
+        std::printf("Composing the 1024 x 768 screen alone: %.3f ms of every full frame\n", compose / 1e6);
     double warm = ns("BM_MeasureText/0"), cold = ns("BM_MeasureText/1");
     if (warm > 0 && cold > 0)
         std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm / 1e3, cold / 1e3,

@@ -228,8 +228,9 @@ void TRaster::Rect(const RECT& R, const TPaintSource& P, uint8_t Rop)
         if (TRegionData::IsEmptyRect(i))
             continue;
         FDirty = true;
-        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
-            // pixman's fill is many times faster than a loop over the rows.
+        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid && i.right - i.left >= 16) {
+            // pixman's fill is many times faster than a loop over the rows, except for narrow
+            // rectangles (lines of a frame), where its setup per row costs more than the pixels.
             pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, i.right - i.left,
                         i.bottom - i.top, P.Color | kOpaque);
             continue;

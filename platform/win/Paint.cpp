@@ -68,13 +68,12 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         POINT po = ZQClientOriginInBacking(p);
         rgn.Intersect(Bounds(po.x, po.y, p->ClientRect.Width(), p->ClientRect.Height()));
         RECT mine = rgn.Bounds();
-        // The test runs for every sibling above W, so it reads a packed list in parent coordinates.
         RECT mineInParent{mine.left - po.x, mine.top - po.y, mine.right - po.x, mine.bottom - po.y};
-        const std::vector<RECT>& stack = ZQStackedChildRects(p);
-        for (size_t i = 0; i < w->StackIndex; ++i)
-            if (TRegionData::Overlap(stack[i], mineInParent))
-                holes.push_back(Bounds(po.x + stack[i].left, po.y + stack[i].top,
-                                       stack[i].right - stack[i].left, stack[i].bottom - stack[i].top));
+        TChildStack& stack = ZQChildStack(p); // sets w->StackIndex
+        size_t first = holes.size();
+        stack.Above(w->StackIndex, mineInParent, holes);
+        for (size_t i = first; i < holes.size(); ++i)
+            OffsetRect(&holes[i], po.x, po.y);
     }
     // Never over its own children.
     POINT co = ZQClientOriginInBacking(W);

@@ -35,18 +35,19 @@ void ZQMarkStackingChanged()
     ++WM().StackingGeneration;
 }
 
-const std::vector<RECT>& ZQStackedChildRects(TWindow* W)
+TChildStack& ZQChildStack(TWindow* W)
 {
     uint64_t now = WM().StackingGeneration;
-    if (W->StackGeneration != now) {
-        W->StackRects.clear();
+    if (!W->Stack.IsCurrent(now)) {
+        std::vector<RECT> rects;
+        rects.reserve(W->Children.size());
         for (TWindow* c : W->Children) {
-            c->StackIndex = W->StackRects.size();
-            W->StackRects.push_back(c->IsVisibleFlag() ? c->Rect : RECT{});
+            c->StackIndex = rects.size();
+            rects.push_back(c->IsVisibleFlag() ? c->Rect : RECT{});
         }
-        W->StackGeneration = now;
+        W->Stack.Rebuild(std::move(rects), SIZE{W->ClientRect.Width(), W->ClientRect.Height()}, now);
     }
-    return W->StackRects;
+    return W->Stack;
 }
 
 namespace {

@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/win/ChildStack.h"
 #include "platform/win/Region.h"
 #include "platform/win/Window.h"
 
@@ -60,11 +62,9 @@ struct TWindow
     void* ClassData = nullptr;           // state of a standard window class (EDIT, SCROLLBAR ...)
     const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
-    // The rectangles of the visible children in z-order (empty for hidden ones) and each child's
-    // place in that list, rebuilt when the stacking generation moved on: clipping a window to the
-    // siblings above it reads them one after the other.
-    std::vector<RECT> StackRects;
-    uint64_t StackGeneration = 0;
+    // The children by their rectangles, rebuilt when the stacking generation moved on, and this
+    // window's place among its siblings there.
+    TChildStack Stack;
     size_t StackIndex = 0;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
@@ -76,7 +76,7 @@ struct TWindow
 // The window manager: every window, the top-level z-order, the queue, focus, capture.
 struct TWindowManager
 {
-    std::map<uintptr_t, std::unique_ptr<TWindow>> Windows;
+    std::unordered_map<uintptr_t, std::unique_ptr<TWindow>> Windows; // by handle: looked up for every message
     uintptr_t NextHandle = 0x100;
     std::vector<std::unique_ptr<TWindowClass>> Classes;
     std::vector<TWindow*> TopLevel; // z-order: front is the top
@@ -127,8 +127,8 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
 // Every change to where child windows are, whether they are shown, or their z-order calls this.
 void ZQMarkStackingChanged();
-// The visible children's rectangles of W in z-order, with each child's StackIndex set.
-const std::vector<RECT>& ZQStackedChildRects(TWindow* W);
+// W's children by their rectangles, current, with each child's StackIndex set.
+TChildStack& ZQChildStack(TWindow* W);
 
 // Recomputes the client area through WM_NCCALCSIZE.
 void ZQRecalcClientRect(TWindow* W);
