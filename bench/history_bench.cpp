@@ -124,6 +124,22 @@ void BM_StringHistoryAdd(benchmark::State& State)
 
 BENCHMARK(BM_StringHistoryAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// Filling an empty TZQStringHistory with 2,000 texts: every add moves all the entries before it,
+// so the whole fill is quadratic in the entries even with each add linear.
+void BM_StringHistoryFill(benchmark::State& State)
+{
+    int count = int(State.range(0));
+    for (auto _ : State) {
+        TComPtr<IZQValueStorage> storage = ZQCreateMemoryStorage();
+        TZQStringHistory history(storage.Get(), "Item", "History", count);
+        for (int i = 0; i < count; ++i)
+            history.Add(Format("text %d", i));
+        benchmark::DoNotOptimize(history.Count());
+    }
+}
+
+BENCHMARK(BM_StringHistoryFill)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 class TFigures : public benchmark::ConsoleReporter
 {
 public:
@@ -168,6 +184,8 @@ int main(int argc, char** argv)
                 std::printf("list %s, 1,000 -> 10,000 entries: x%.2f (n would be x10, n log n x%.1f)\n",
                             c.Label, at[1] / at[0], 10 * std::log(10000.0) / std::log(1000.0));
         }
+        if (double fill = figures.MsPerIter["BM_StringHistoryFill/2000/iterations:1"]; fill > 0)
+            std::printf("string history, 2,000 adds to an empty history: %.1f ms\n", fill);
         double a1 = figures.MsPerIter["BM_StringHistoryAdd/1000"],
                a10 = figures.MsPerIter["BM_StringHistoryAdd/10000"];
         if (a1 > 0 && a10 > 0)

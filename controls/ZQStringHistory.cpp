@@ -1,5 +1,6 @@
 #include "controls/ZQStringHistory.h"
 
+#include <string>
 #include <vector>
 
 #include "base/ZQAssertion.h"
@@ -46,7 +47,7 @@ bool TZQStringHistory::OpenKey(bool Create) const
 
 String TZQStringHistory::ValueName(int32_t Index) const
 {
-    return Format("%s%d", FValuePrefix.c_str(), Index);
+    return FValuePrefix + std::to_string(Index);
 }
 
 void TZQStringHistory::Clear()
