@@ -6,9 +6,16 @@
 
 #include "platform/win/GdiRecentCache.h"
 
-TShapedText::TShapedText(TFontFace* Face, std::string_view Text)
+TShapedText::TShapedText(TFontFace* Face, std::string_view Text, bool Ligatures)
 {
-    PangoLayoutLine* line = pango_layout_get_line_readonly(ZQFaceLayout(Face, Text), 0);
+    PangoLayout* layout = ZQFaceLayout(Face, Text);
+    if (!Ligatures) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_font_features_new("-liga,-clig,-dlig,-hlig"));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
     // The layout's runs are in visual order, which is the order they are drawn in.
     for (GSList* l = line ? line->runs : nullptr; l; l = l->next) {
         auto* run = static_cast<PangoLayoutRun*>(l->data);
@@ -18,6 +25,8 @@ TShapedText::TShapedText(TFontFace* Face, std::string_view Text)
         r.ByteOffset = run->item->offset;
         FRuns.push_back(r);
     }
+    if (!Ligatures)
+        pango_layout_set_attributes(layout, nullptr); // the face's layout measures without them
     FCodePointOfByte.assign(Text.size(), -1);
     int n = 0;
     for (size_t i = 0; i < Text.size(); ++i)
@@ -110,12 +119,13 @@ TRecentCache<TShapedText>& Cache()
 }
 } // namespace
 
-const TShapedText& ZQShapedText(TFontFace* Face, std::string_view Text)
+const TShapedText& ZQShapedText(TFontFace* Face, std::string_view Text, bool Ligatures)
 {
     std::string key = ZQTextCacheKey(Face, Text);
+    key += Ligatures ? '\1' : '\0'; // always the last byte, so keys stay apart
     if (const TShapedText* hit = Cache().Find(key))
         return *hit;
-    return Cache().Put(key, TShapedText(Face, Text));
+    return Cache().Put(key, TShapedText(Face, Text, Ligatures));
 }
 
 void ZQClearShapedTexts()

@@ -16,7 +16,8 @@ class TShapedText
 {
 public:
     TShapedText() = default;
-    TShapedText(TFontFace* Face, std::string_view Text);
+    // Without Ligatures no two characters become one glyph, so each keeps a place of its own.
+    TShapedText(TFontFace* Face, std::string_view Text, bool Ligatures);
     TShapedText(TShapedText&& Other) noexcept;
     TShapedText& operator=(TShapedText&& Other) noexcept;
     TShapedText(const TShapedText&) = delete;
@@ -45,6 +46,7 @@ private:
 };
 
 // The shaped form of Text in Face, from the cache; valid until the next call. Broken UTF-8 is shown
-// with replacement characters.
-const TShapedText& ZQShapedText(TFontFace* Face, std::string_view Text);
+// with replacement characters. Text drawn with advances of its own is shaped without ligatures,
+// as the platform draws such text: one glyph per character, where the advances put it.
+const TShapedText& ZQShapedText(TFontFace* Face, std::string_view Text, bool Ligatures);
 void ZQClearShapedTexts();

@@ -32,7 +32,7 @@ void ShowGlyphs(TGdiDC* D, TFontFace* Face, int X, int Baseline, std::string_vie
         reach = TRegionData::IntersectRects(reach, *Clip);
     if (TRegionData::IsEmptyRect(reach) || !D->Visible().Intersects(reach))
         return;
-    const TShapedText& shaped = ZQShapedText(Face, Text);
+    const TShapedText& shaped = ZQShapedText(Face, Text, Dx == nullptr);
     cairo_t* cr = cairo_create(D->Surface);
     for (const RECT& r : D->Visible().Rects()) {
         RECT i = TRegionData::IntersectRects(r, reach);

@@ -193,7 +193,8 @@ TEST_F(GdiText, ExtTextOutClipsAndFillsItsRectangle)
 }
 
 // One call with advances draws what a call per character at those advances draws, for plain
-// letters, accented ones and characters the font has no glyph for (another font steps in).
+// letters, accented ones, characters the font has no glyph for (another font steps in) and pairs
+// the font would join into one glyph.
 TEST_F(GdiText, AdvancesPlaceEveryCharacterOfOneRun)
 {
     struct TCase
@@ -205,6 +206,7 @@ TEST_F(GdiText, AdvancesPlaceEveryCharacterOfOneRun)
         {"ASCII", {"W", "i", "M", "o"}},
         {"accented", {"\xC3\xA9", "A", "\xC3\xB1"}},
         {"fallback font", {"a", "\xE4\xB8\xAD", "b"}},
+        {"ligature pairs", {"f", "i", "f", "l"}},
     };
     auto pixels = [&] {
         std::vector<COLORREF> all;
