@@ -45,7 +45,7 @@ TChildStack& ZQChildStack(TWindow* W)
             c->StackIndex = rects.size();
             rects.push_back(c->IsVisibleFlag() ? c->Rect : RECT{});
         }
-        W->Stack.Rebuild(std::move(rects), SIZE{W->ClientRect.Width(), W->ClientRect.Height()}, now);
+        W->Stack.Rebuild(std::move(rects), now);
     }
     return W->Stack;
 }
@@ -174,6 +174,7 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     m.Windows.emplace(reinterpret_cast<uintptr_t>(w->Handle), std::move(owned));
     LinkOnTop(w);
     HWND h = w->Handle;
+    ZQNotifyTopLevel(w, ztcAdded);
 
     CREATESTRUCT cs;
     cs.lpCreateParams = Param;
@@ -241,6 +242,7 @@ BOOL DestroyWindow(HWND Wnd)
     ZQKillWindowTimers(Wnd);
     // Messages for a destroyed window are dropped rather than delivered to a stale handle.
     std::erase_if(m.Queue, [Wnd](const MSG& msg) { return msg.hwnd == Wnd; });
+    ZQNotifyTopLevel(w, ztcRemoved);
     Unlink(w);
     for (TWindow* t : m.TopLevel)
         if (t->Owner == w)
@@ -303,6 +305,8 @@ HWND SetParent(HWND Wnd, HWND NewParent)
     RECT oldRect = w->Rect;
     if (shown)
         ZQInvalidateUncovered(w, oldRect);
+    if (np)
+        ZQNotifyTopLevel(w, ztcRemoved);
     Unlink(w);
     if (np) {
         w->Style |= WS_CHILD;
@@ -316,6 +320,8 @@ HWND SetParent(HWND Wnd, HWND NewParent)
     LinkOnTop(w);
     ZQEnsureBacking(w);
     ZQInvalidateWhole(w, true);
+    if (!np)
+        ZQNotifyTopLevel(w, ztcAdded);
     return old;
 }
 
