@@ -473,6 +473,13 @@ TEST_F(BinaryEditView, AKeyRepaintsOnlyTheBytesItTouched)
     }
     EXPECT_EQ(Stream()->At(10), 0x41);
     Application->OnMessage = nullptr;
+    // What the small repaints left is what a repaint of everything shows.
+    TTempFolder dir;
+    ASSERT_TRUE(SaveScreen(dir.File("parts.png")));
+    InvalidateRect(E->GetHandle(), nullptr, TRUE);
+    Pump();
+    ASSERT_TRUE(SaveScreen(dir.File("whole.png")));
+    EXPECT_EQ(TTempFolder::ReadBytes(dir.File("parts.png")), TTempFolder::ReadBytes(dir.File("whole.png")));
     DeleteObject(painted);
     DeleteObject(expected);
 }
