@@ -110,6 +110,9 @@ struct TWindowManager
     // bar): while set, mouse input goes here instead of to the windows. It answers false when
     // the tracking ends.
     std::function<bool(UINT Msg, POINT ScreenPt)> SysTrack;
+    // The frame a drag shows on the screen, over every window (empty: none).
+    RECT DragFrame{};
+    int DragFrameWidth = 0;
 };
 
 TWindowManager& WM();
@@ -130,6 +133,8 @@ void ZQMarkScreenChanged();
 void ZQMarkStackingChanged();
 // W's children by their rectangles, current, with each child's StackIndex set.
 TChildStack& ZQChildStack(TWindow* W);
+// Inverts the drag frame's pixels on the composed screen image.
+void ZQPaintDragFrame(cairo_t* Cr);
 
 // Recomputes the client area through WM_NCCALCSIZE.
 void ZQRecalcClientRect(TWindow* W);
