@@ -60,5 +60,7 @@ BOOL DrawMenuBar(HWND Wnd);
 // item is chosen (WM_COMMAND to Owner) or the menu is closed.
 BOOL TrackPopupMenu(HMENU Menu, UINT Flags, int X, int Y, int Reserved, HWND Owner, const RECT* Ignored);
 BOOL EndMenu();
+// The screen rectangle of an item of Wnd's menu bar, or of an open menu (Wnd may then be null).
+BOOL GetMenuItemRect(HWND Wnd, HMENU Menu, UINT Item, RECT* Rect);
 // Whether a menu is open or the menu bar has the keyboard.
 bool ZQMenuIsTracking();

@@ -584,3 +584,25 @@ BOOL EndMenu()
     End();
     return TRUE;
 }
+
+BOOL GetMenuItemRect(HWND Wnd, HMENU Menu, UINT Item, RECT* Rect)
+{
+    if (!Rect)
+        return FALSE;
+    TWindow* w = ZQWindowOf(Wnd);
+    if (w && w->Menu == Menu) {
+        std::vector<RECT> rects = ZQMenuBarItemRects(w);
+        if (Item >= rects.size())
+            return FALSE;
+        RECT wr = ZQWindowRectOnScreen(w);
+        *Rect = rects[Item];
+        OffsetRect(Rect, wr.left, wr.top);
+        return TRUE;
+    }
+    for (const TMenuLevel& l : T().Levels)
+        if (l.Menu == Menu) {
+            *Rect = ItemOnScreen(l, int(Item));
+            return !IsRectEmpty(Rect);
+        }
+    return FALSE;
+}

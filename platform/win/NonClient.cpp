@@ -303,6 +303,8 @@ LRESULT ZQDefNcMouse(TWindow* W, UINT Msg, WPARAM Hit, POINT ScreenPt)
             SendMessage(W->Handle, WM_SYSCOMMAND, 0xF060 /* SC_CLOSE */, 0);
         return 0;
     case WM_NCLBUTTONDBLCLK:
+        if (Hit == HTMENU) // a second press on the bar soon after the first is a press too
+            ZQMenuBarPress(W, ScreenPt);
         if (Hit == HTVSCROLL || Hit == HTHSCROLL)
             ZQWindowScrollBarMouse(W, WM_NCLBUTTONDOWN, ScreenPt);
         return 0;
