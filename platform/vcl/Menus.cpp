@@ -42,7 +42,6 @@ ZQ_IMPLEMENT_CLASS(TMenuItem, TComponent, [](TClassBuilder<TMenuItem>& B) {
     B.Str("Hint", &TMenuItem::GetHint, &TMenuItem::SetHint);
     B.Bool("RadioItem", &TMenuItem::GetRadioItem, &TMenuItem::SetRadioItem).Default(false);
     B.Integer("ShortCut", &TMenuItem::GetShortCut, &TMenuItem::SetShortCut).Default(0);
-    B.Integer("Tag", &TMenuItem::GetTag, &TMenuItem::SetTag).Default(0);
     B.Bool("Visible", &TMenuItem::GetVisible, &TMenuItem::SetVisible).Default(true);
     B.template Event<TNotifyEvent>("OnClick", &TMenuItem::OnClick);
 })
