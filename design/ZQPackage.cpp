@@ -1,5 +1,6 @@
 #include "design/ZQPackage.h"
 
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
@@ -12,8 +13,10 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass()});
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
+                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
+                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(), TZQPersistentData::StaticClass(),
+                     TZQSplitter::StaticClass(), TZQPanel::StaticClass(), TZQScrollBox::StaticClass()});
 }
 } // namespace
 
@@ -23,6 +26,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQCmmCtrlsInitialization();
     ZQGdiCtrlsInitialization();
     RegisterStreamableClasses();
 }
@@ -33,6 +37,7 @@ void ZQPackageUnload()
         return;
     GLoaded = false;
     ZQGdiCtrlsFinalization();
+    ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }
 
