@@ -39,7 +39,9 @@ bool TBasicAction::Execute()
 {
     if (!OnExecute)
         return false;
-    OnExecute(this); // may free the action: nothing here touches it afterwards
+    // The handler may free the action: it runs from a copy, and nothing touches the action after it.
+    TNotifyEvent handler = OnExecute;
+    handler(this);
     return true;
 }
 
@@ -47,7 +49,8 @@ bool TBasicAction::Update()
 {
     if (!OnUpdate)
         return false;
-    OnUpdate(this);
+    TNotifyEvent handler = OnUpdate;
+    handler(this);
     return true;
 }
 
@@ -162,16 +165,16 @@ void TCustomActionList::RemoveAction(TCustomAction* Action)
 bool TCustomActionList::ExecuteAction(TBasicAction* Action)
 {
     bool handled = false;
-    if (OnExecute)
-        OnExecute(Action, handled);
+    if (TActionEvent handler = OnExecute)
+        handler(Action, handled); // may free the list
     return handled;
 }
 
 bool TCustomActionList::UpdateAction(TBasicAction* Action)
 {
     bool handled = false;
-    if (OnUpdate)
-        OnUpdate(Action, handled);
+    if (TActionEvent handler = OnUpdate)
+        handler(Action, handled);
     return handled;
 }
 

@@ -224,11 +224,14 @@ void TMenuItem::Click()
         return;
     if (FAutoCheck && !(FRadioItem && FChecked))
         SetChecked(!FChecked);
-    // The handler may free this item (and its menu, and the form): nothing follows it.
-    if (OnClick)
-        OnClick(this);
-    else if (GetAction())
+    // The handler may free this item (and its menu, and the form): nothing follows it, and it
+    // runs from a copy, which a freed item cannot take away while it runs.
+    if (OnClick) {
+        TNotifyEvent handler = OnClick;
+        handler(this);
+    } else if (GetAction()) {
         FActionLink.Execute();
+    }
 }
 
 TMenuItem* TMenuItem::FindShortCut(TShortCut Value)
