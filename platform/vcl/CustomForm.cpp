@@ -779,14 +779,3 @@ void TCustomForm::WMCommand(TWMCommand Message)
     }
     TScrollingWinControl::Dispatch(Message);
 }
-
-// The form file holds the form's components without a parent control (menus, action lists)
-// before its controls.
-void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root)
-{
-    if (Root == this)
-        for (int i = 0; i < GetComponentCount(); ++i)
-            if (!GetComponent(i)->HasParent())
-                Proc(GetComponent(i));
-    TScrollingWinControl::GetChildren(Proc, Root);
-}

@@ -88,7 +88,6 @@ public:
     // no parent (non-visual ones), which the controls may refer to.
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Dispatch(TMessage& Message) override;
-    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // A form read from a form file made at another resolution than the screen's is scaled to

@@ -15,6 +15,15 @@ const char* const MenuForm = R"(object Editor: TForm
   ClientWidth = 300
   Menu = MainMenu1
   PixelsPerInch = 96
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'Go'
+    PopupMenu = PopupMenu1
+    TabOrder = 0
+  end
   object MainMenu1: TMainMenu
     object FileItem: TMenuItem
       Caption = '&File'
@@ -43,15 +52,6 @@ const char* const MenuForm = R"(object Editor: TForm
       Enabled = False
       Hint = 'Cuts'
     end
-  end
-  object Button1: TButton
-    Left = 8
-    Top = 8
-    Width = 75
-    Height = 25
-    Caption = 'Go'
-    PopupMenu = PopupMenu1
-    TabOrder = 0
   end
 end
 )";
