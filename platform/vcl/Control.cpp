@@ -6,6 +6,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
@@ -690,8 +691,33 @@ void TControl::SendToBack()
 
 void TControl::Click()
 {
+    // Either may free the control: nothing follows.
     if (OnClick)
         OnClick(this);
+    else if (FActionLink && FActionLink->GetAction())
+        FActionLink->Execute();
+}
+
+void TControl::SetAction(TBasicAction* Value)
+{
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink)
+        FActionLink = std::make_unique<TActionLink>([this](TBasicAction* A) { ActionChange(A); });
+    FActionLink->SetAction(Value);
+}
+
+void TControl::ActionChange(TBasicAction* Action)
+{
+    auto* a = dynamic_cast<TCustomAction*>(Action);
+    if (!a)
+        return;
+    SetCaption(a->GetCaption());
+    SetEnabled(a->GetEnabled());
+    SetVisible(a->GetVisible());
+    SetHint(a->GetHint());
 }
 
 void TControl::DblClick()
@@ -878,13 +904,25 @@ void TControl::WMContextMenu(TMessage& Message)
     if (Message.Result != 0)
         return;
     TPoint pt{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    // From the keyboard the point is (-1, -1): the menu opens at the control's top-left corner.
+    bool fromKeys = pt.x == -1 && pt.y == -1;
+    if (fromKeys)
+        pt = ClientToScreen(TPoint{0, 0});
     bool handled = false;
     if (OnContextPopup)
         OnContextPopup(this, ScreenToClient(pt), handled);
-    if (handled)
+    if (handled) {
         Message.Result = 1;
-    else
-        DefaultHandler(Message);
+        return;
+    }
+    if (auto* popup = dynamic_cast<TPopupMenu*>(FPopupMenu);
+        popup && popup->GetAutoPopup() && !IsDesigning()) {
+        Message.Result = 1;
+        popup->SetPopupComponent(this);
+        popup->Popup(pt.x, pt.y);
+        return;
+    }
+    DefaultHandler(Message);
 }
 
 void TControl::CMVisibleChanged(TMessage&)

@@ -7,6 +7,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
+#include "platform/vcl/Menus.h"
 #include "platform/win/Windows.h"
 
 ZQ_IMPLEMENT_CLASS(TWinControl, TControl, ZQ_NO_PROPERTIES)
@@ -947,6 +948,8 @@ void TWinControl::WMSysChar(TWMKey Message)
 void TWinControl::CNKeyDown(TWMKey Message)
 {
     Message.Result = 1;
+    if (IsMenuKey(Message))
+        return;
     if (!IsDesigning()) {
         if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
             return;
@@ -971,6 +974,20 @@ void TWinControl::CNKeyDown(TWMKey Message)
     Message.Result = 0;
 }
 
+// A shortcut of a popup menu of this control or a parent, then of the form's menu and action
+// lists, runs before the control gets the key. What runs may free this control.
+bool TWinControl::IsMenuKey(TWMKey Message)
+{
+    if (IsDesigning())
+        return false;
+    for (TControl* c = this; c; c = c->GetParent())
+        if (auto* popup = dynamic_cast<TPopupMenu*>(c->GetPopupMenu()))
+            if (popup->IsShortCut(Message))
+                return true;
+    TCustomForm* f = GetParentForm(this);
+    return f && f->IsShortCut(Message);
+}
+
 void TWinControl::CNKeyUp(TWMKey Message)
 {
     Message.Result = 0;
@@ -988,6 +1005,9 @@ void TWinControl::CNChar(TWMKey Message)
 
 void TWinControl::CNSysKeyDown(TWMKey Message)
 {
+    Message.Result = 1;
+    if (IsMenuKey(Message))
+        return;
     Message.Result = 0;
     if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
         Message.Result = 1;

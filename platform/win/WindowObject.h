@@ -52,7 +52,8 @@ struct TWindow
     std::string Text;
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
-    TRegionData Update; // invalid part of the client area, client coordinates
+    HMENU Menu = nullptr; // the menu bar of a top-level window
+    TRegionData Update;   // invalid part of the client area, client coordinates
     bool EraseNeeded = false;
     bool NcPaintNeeded = false;
     bool InternalPaint = false;
