@@ -115,12 +115,16 @@ TControl* TZQSplitter::ControlToResize()
     if (!parent)
         return nullptr;
     // The distance between the splitter's inner edge and the facing edge of each control.
+    // Saturating: bounds from a form file may lie anywhere in the integer range.
     auto distance = [this](const TControl* c) -> int {
+        auto gap = [](int A, int B) {
+            return int(std::min<int64_t>(std::abs(int64_t(A) - int64_t(B)), INT32_MAX));
+        };
         switch (GetAlign()) {
-        case alTop: return std::abs(GetTop() - (c->GetTop() + c->GetHeight()));
-        case alBottom: return std::abs(GetTop() + GetHeight() - c->GetTop());
-        case alLeft: return std::abs(GetLeft() - (c->GetLeft() + c->GetWidth()));
-        case alRight: return std::abs(GetLeft() + GetWidth() - c->GetLeft());
+        case alTop: return gap(GetTop(), ZQSatAdd(c->GetTop(), c->GetHeight()));
+        case alBottom: return gap(ZQSatAdd(GetTop(), GetHeight()), c->GetTop());
+        case alLeft: return gap(GetLeft(), ZQSatAdd(c->GetLeft(), c->GetWidth()));
+        case alRight: return gap(ZQSatAdd(GetLeft(), GetWidth()), c->GetLeft());
         default: return -1;
         }
     };
@@ -180,8 +184,8 @@ int TZQSplitter::ParentClientExtent() const
 int TZQSplitter::RoomBeyondSplitter() const
 {
     switch (GetAlign()) {
-    case alLeft: return ParentClientExtent() - (GetLeft() + GetWidth());
-    case alTop: return ParentClientExtent() - (GetTop() + GetHeight());
+    case alLeft: return ZQSatSub(ParentClientExtent(), ZQSatAdd(GetLeft(), GetWidth()));
+    case alTop: return ZQSatSub(ParentClientExtent(), ZQSatAdd(GetTop(), GetHeight()));
     case alRight: return GetLeft();
     case alBottom: return GetTop();
     default: return 0;
@@ -191,7 +195,7 @@ int TZQSplitter::RoomBeyondSplitter() const
 int TZQSplitter::LimitedExtent(const TControl* Neighbour, int Wanted) const
 {
     constexpr int minimum = 10;
-    int maximum = ExtentOf(Neighbour) + RoomBeyondSplitter();
+    int maximum = ZQSatAdd(ExtentOf(Neighbour), RoomBeyondSplitter());
     return ZQBoundedInt(Wanted, minimum, maximum, true);
 }
 
