@@ -13,3 +13,8 @@ void ZQDrawFocusRect(TCanvas* Canvas, const TRect& Rect, bool Focused, TColor Co
     brush->SetColor(oldColor);
     brush->SetStyle(oldStyle);
 }
+
+TColor ZQInverseRGB(TColor Color)
+{
+    return TColor(uint32_t(ColorToRGB(Color)) ^ 0x00FFFFFFu);
+}

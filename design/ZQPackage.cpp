@@ -13,7 +13,9 @@ void RegisterStreamableClasses()
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
                      TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass()});
+                     TZQPersistentData::StaticClass(), TZQColorGrid::StaticClass(),
+                     TZQColorPicker::StaticClass(), TZQBrushStylePicker::StaticClass(),
+                     TZQPenBrushPreview::StaticClass()});
 }
 } // namespace
 

@@ -1,0 +1,63 @@
+#include "gdictrls/ZQPenBrushPreview.h"
+
+#include "base/ZQCtlUtils.h"
+#include "platform/vcl/ControlPublish.h"
+#include "platform/win/Windows.h"
+
+const std::vector<String> PenBrushTypeNames = {"pbPenPreview", "pbBrushPreview"};
+
+ZQ_IMPLEMENT_CLASS(TZQPenBrushPreview, TCustomControl, [](TClassBuilder<TZQPenBrushPreview>& B) {
+    using T = TZQPenBrushPreview;
+    B.Str("About", &T::GetAbout, &T::SetAbout).NotStored();
+    B.Enum("PreviewType", &T::GetPreviewType, &T::SetPreviewType, PenBrushTypeNames).NoDefault();
+    B.Integer("Color", &T::GetColor, &T::SetColor).Default(0xFFFFFF).Idents(&ColorIdents);
+    B.Integer("DragCursor", &T::GetDragCursor, &T::SetDragCursor).Default(crDrag).Idents(&CursorIdents);
+    B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));
+    B.Bool("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint).Default(true);
+    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
+    B.Bool("ShowHint", &T::GetShowHint, &T::SetShowHint).Stored(&T::IsShowHintStored);
+    B.Event("OnClick", &T::OnClick);
+    B.Event("OnDragDrop", &T::OnDragDrop);
+    B.Event("OnDragOver", &T::OnDragOver);
+    B.Event("OnEndDrag", &T::OnEndDrag);
+    B.Event("OnMouseDown", &T::OnMouseDown);
+    B.Event("OnMouseMove", &T::OnMouseMove);
+    B.Event("OnMouseUp", &T::OnMouseUp);
+    B.Event("OnStartDrag", &T::OnStartDrag);
+    PublishKeyEvents(B);
+})
+
+TZQPenBrushPreview::TZQPenBrushPreview(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    SetControlStyle(TControlStyle{csOpaque});
+    SetWidth(55);
+    SetHeight(35);
+    SetColor(TColor(0xFFFFFF));
+}
+
+String TZQPenBrushPreview::GetAbout() const
+{
+    return ZQAboutText();
+}
+
+void TZQPenBrushPreview::Paint()
+{
+    TCustomControl::Paint();
+    TCanvas* canvas = GetCanvas();
+    RECT r = GetClientRect();
+    DrawEdge(canvas->GetHandle(), &r, EDGE_SUNKEN, BF_RECT);
+    TRect inner = GetClientRect();
+    InflateRect(&inner, -2, -2);
+    canvas->GetBrush()->SetStyle(bsSolid);
+    canvas->GetBrush()->SetColor(GetColor());
+    canvas->FillRect(inner);
+    if (FPreviewType == pbPenPreview && PreviewPen) {
+        canvas->GetPen()->Assign(PreviewPen);
+        int w = GetClientWidth(), h = GetClientHeight();
+        canvas->MoveTo(8, h / 2);
+        canvas->LineTo(w - 9, h / 2);
+    } else if (FPreviewType == pbBrushPreview && PreviewBrush) {
+        canvas->GetBrush()->Assign(PreviewBrush);
+        canvas->FillRect(inner);
+    }
+}

@@ -1,0 +1,2 @@
+# Unit Dialogs: the standard colour dialog, its form, the parts it draws and the HLS conversion.
+list(APPEND ZQ_SOURCES ColorDialog.cpp ColorDialogForm.cpp ColorDialogParts.cpp ColorHls.cpp)
