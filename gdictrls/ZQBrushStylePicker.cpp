@@ -3,6 +3,7 @@
 #include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQBrushPopupWindow.h"
 #include "gdictrls/ZQGdiDrawing.h"
+#include "gdictrls/ZQImmediateDraw.h"
 
 namespace {
 const std::vector<String> BrushStyleNames = {"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
@@ -31,7 +32,7 @@ void TZQBrushStylePicker::SetBrushStyle(TBrushStyle Value)
     if (Value == FBrushStyle)
         return;
     FBrushStyle = Value;
-    Repaint();
+    ZQRepaintNow(this);
     if (OnBrushStyleChanged)
         OnBrushStyleChanged(this);
 }
@@ -41,7 +42,7 @@ void TZQBrushStylePicker::SetBrushColor(TColor Value)
     if (Value == FBrushColor)
         return;
     FBrushColor = Value;
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 TClass TZQBrushStylePicker::PopupWindowCreateclass() const

@@ -219,7 +219,7 @@ void TZQColorBrushPicker::MouseDown(TMouseButton Button, TShiftState Shift, int 
     FPressed = true;
     FMouseInside = true;
     DrawBackGround();
-    Repaint();
+    ZQRepaintNow(this);
     RedrawFrame();
 }
 
@@ -231,7 +231,7 @@ void TZQColorBrushPicker::MouseUp(TMouseButton Button, TShiftState Shift, int X,
         return;
     FPressed = false;
     DrawBackGround();
-    Repaint();
+    ZQRepaintNow(this);
     RedrawFrame();
 }
 
@@ -254,7 +254,7 @@ void TZQColorBrushPicker::MouseInsideChanged(bool Inside)
     FMouseInside = Inside;
     if (FPressed) {
         DrawBackGround(); // the panel moves with the pressed offset
-        Repaint();
+        ZQRepaintNow(this);
     } else {
         DrawPanelFrame(CalcPanelRect());
     }

@@ -65,6 +65,14 @@ int32_t TZQColorBrushPopupWindow::DrawHeight() const
     return HandleAllocated() ? GetClientHeight() : GetHeight();
 }
 
+int64_t TZQColorBrushPopupWindow::LayoutFrame() const
+{
+    // A margin wider than the screen (or negative, from a form file) would only push the squares
+    // out of every window; it is kept to what a window can show.
+    int64_t screen = std::max(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    return std::clamp<int64_t>(FrameWidth(), 0, screen);
+}
+
 int32_t TZQColorBrushPopupWindow::Rows() const
 {
     int32_t count = SquareCount(), columns = Columns();
@@ -75,7 +83,7 @@ TRect TZQColorBrushPopupWindow::RectOfIndex(int32_t Index) const
 {
     if (Index < 0 || Index >= SquareCount())
         return TRect{0, 0, 0, 0};
-    int64_t frame = FrameWidth(), columns = Columns(), rows = Rows();
+    int64_t frame = LayoutFrame(), columns = Columns(), rows = Rows();
     int64_t width = HandleAllocated() ? GetClientWidth() : GetWidth();
     int64_t drawWidth = std::max<int64_t>(0, width - 2 * frame);
     int64_t drawHeight = std::max<int64_t>(0, int64_t(DrawHeight()) - 2 * frame);
@@ -190,13 +198,14 @@ void TZQColorBrushPopupWindow::CreateParams(TCreateParams& Params)
     // square counts read from a form file cannot ask for a huge window.
     int64_t screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
     int64_t squares = std::min(SquareCount(), Columns());
-    int64_t width = squares * SquareSize() + 2 * int64_t(FrameWidth());
-    int64_t height = int64_t(Rows()) * SquareSize() + 2 * int64_t(FrameWidth()) + ExtraPopupHeight();
+    int64_t width = squares * SquareSize() + 2 * LayoutFrame();
+    int64_t height = int64_t(Rows()) * SquareSize() + 2 * LayoutFrame() + ExtraPopupHeight();
     Params.Width = ClampToInt(width, 0, screenW);
     Params.Height = ClampToInt(height, 0, screenH);
     // Below the picker's lower left corner, or above the picker when the screen ends first.
     TPoint p = picker->GetParent()->ClientToScreen(
-        TPoint{picker->GetLeft(), ClampToInt(int64_t(picker->GetTop()) + picker->GetHeight(), INT32_MIN, INT32_MAX)});
+        TPoint{picker->GetLeft(),
+               ClampToInt(int64_t(picker->GetTop()) + picker->GetHeight(), INT32_MIN, INT32_MAX)});
     Params.X = p.x;
     Params.Y = screenH < int64_t(p.y) + Params.Height
                    ? ClampToInt(int64_t(p.y) - Params.Height - picker->GetHeight(), INT32_MIN, INT32_MAX)
@@ -211,7 +220,7 @@ void TZQColorBrushPopupWindow::Paint()
     int64_t count = SquareCount();
     if (count <= 0)
         return;
-    int64_t frame = FrameWidth(), columns = Columns();
+    int64_t frame = LayoutFrame(), columns = Columns();
     int64_t width = std::max<int64_t>(0, int64_t(GetClientWidth()) - 2 * frame);
     int64_t height = std::max<int64_t>(0, int64_t(DrawHeight()) - 2 * frame);
     int64_t cols = NonEmptyCells(width, columns), rows = NonEmptyCells(height, Rows());
@@ -250,12 +259,27 @@ void TZQColorBrushPopupWindow::KeyDown(Word& Key, TShiftState Shift)
     TZQFreeNotifyGuard alive(this);
     if (Shift.Empty()) {
         switch (Key) {
-        case VK_RETURN: SelectIndex(FHotTrackIdx); Key = 0; break;
+        case VK_RETURN:
+            SelectIndex(FHotTrackIdx);
+            Key = 0;
+            break;
         case VK_ESCAPE: Close(); break;
-        case VK_LEFT: MoveHotTrackIdx(-1); Key = 0; break;
-        case VK_UP: MoveHotTrackIdx(-Columns()); Key = 0; break;
-        case VK_RIGHT: MoveHotTrackIdx(1); Key = 0; break;
-        case VK_DOWN: MoveHotTrackIdx(Columns()); Key = 0; break;
+        case VK_LEFT:
+            MoveHotTrackIdx(-1);
+            Key = 0;
+            break;
+        case VK_UP:
+            MoveHotTrackIdx(-Columns());
+            Key = 0;
+            break;
+        case VK_RIGHT:
+            MoveHotTrackIdx(1);
+            Key = 0;
+            break;
+        case VK_DOWN:
+            MoveHotTrackIdx(Columns());
+            Key = 0;
+            break;
         }
     }
     if (alive.Alive())

@@ -69,6 +69,8 @@ protected:
     void WMMouseActivate(TMessage& Message);
 
 private:
+    int64_t LayoutFrame() const; // FrameWidth kept to 0 .. the screen's size
+
     bool FHotTrack = true;
     int32_t FHotTrackIdx = -1;
     int32_t FOuterFrameWidth = 2;

@@ -15,8 +15,11 @@ ZQ_IMPLEMENT_CLASS(TZQColorGrid, TZQColorPopupWindow, [](TClassBuilder<TZQColorG
     B.Integer("ColumnCount", &T::GetColumnCount, &T::SetColumnCount).Default(4);
     B.Integer("ColorCount", &T::GetColorCount, &T::SetColorCount).Default(20);
     B.Object("Colors", &T::GetColors, &T::SetColors).Stored(&T::StoreColors);
-    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor).Default(0xFFFFFF).Idents(&ColorIdents);
-    B.Enum("SelectionMarkStyle", &T::GetSelectionMarkStyle, &T::SetSelectionMarkStyle, SelectionMarkStyleNames)
+    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor)
+        .Default(0xFFFFFF)
+        .Idents(&ColorIdents);
+    B.Enum("SelectionMarkStyle", &T::GetSelectionMarkStyle, &T::SetSelectionMarkStyle,
+           SelectionMarkStyleNames)
         .Default(int(smRaute));
     B.Integer("OuterFrameWidth", &T::GetOuterFrameWidth, &T::SetOuterFrameWidth).Default(3);
     B.Bool("HotTrack", &T::GetHotTrack, &T::SetHotTrack).Default(true);
@@ -71,7 +74,7 @@ void TZQColorGrid::CreateParams(TCreateParams& Params)
 
 void TZQColorGrid::AllColorsChanged()
 {
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 void TZQColorGrid::SetColumnCount(int32_t Value)
@@ -80,7 +83,7 @@ void TZQColorGrid::SetColumnCount(int32_t Value)
         return;
     FColumnCount = Value;
     DrawBackGround();
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 void TZQColorGrid::SetColorCount(int32_t Value)
@@ -89,7 +92,7 @@ void TZQColorGrid::SetColorCount(int32_t Value)
         return;
     FColors->SetColorCount(Value);
     DrawBackGround();
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 void TZQColorGrid::SetOuterFrameWidth(int32_t Value)
@@ -98,7 +101,7 @@ void TZQColorGrid::SetOuterFrameWidth(int32_t Value)
         return;
     TZQColorPopupWindow::SetOuterFrameWidth(Value);
     DrawBackGround();
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 void TZQColorGrid::SetColors(TZQColorStorage* Value)
@@ -106,7 +109,7 @@ void TZQColorGrid::SetColors(TZQColorStorage* Value)
     if (FColors->IsEqualTo(Value))
         return;
     FColors->Assign(Value);
-    Repaint();
+    ZQRepaintNow(this);
 }
 
 bool TZQColorGrid::StoreColors() const

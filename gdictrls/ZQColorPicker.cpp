@@ -5,6 +5,7 @@
 #include "gdictrls/ZQColorBrushPopupWindow.h"
 #include "gdictrls/ZQColorPopupWindow.h"
 #include "gdictrls/ZQExecuteColorDialog.h"
+#include "gdictrls/ZQImmediateDraw.h"
 #include "platform/win/Windows.h"
 
 const std::vector<String> ColorEditStyleNames = {"cePopupGrid", "ceStandardDialog"};
@@ -13,7 +14,9 @@ ZQ_IMPLEMENT_CLASS(TZQColorPicker, TZQColorBrushPicker, [](TClassBuilder<TZQColo
     using T = TZQColorPicker;
     B.Integer("ColorCount", &T::GetColorCount, &T::SetColorCount).Default(20);
     B.Object("Colors", &T::GetColors, &T::SetColors).Stored(&T::StoreColors);
-    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor).Default(0xFFFFFF).Idents(&ColorIdents);
+    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor)
+        .Default(0xFFFFFF)
+        .Idents(&ColorIdents);
     B.Enum("ColorEditStyle", &T::GetColorEditStyle, &T::SetColorEditStyle, ColorEditStyleNames)
         .Default(int(cePopupGrid));
     B.Bool("HotTrack", &T::GetHotTrack, &T::SetHotTrack).Default(true);
@@ -43,7 +46,7 @@ void TZQColorPicker::SetSelectedColor(TColor Value)
     if (Value == FSelectedColor)
         return;
     FSelectedColor = Value;
-    Repaint();
+    ZQRepaintNow(this);
     if (OnColorChanged)
         OnColorChanged(this);
 }
@@ -51,7 +54,7 @@ void TZQColorPicker::SetSelectedColor(TColor Value)
 void TZQColorPicker::RepaintPopup()
 {
     if (TZQColorBrushPopupWindow* popup = GetPopupWindow())
-        popup->Repaint();
+        ZQRepaintNow(popup);
 }
 
 void TZQColorPicker::SetColorCount(int32_t Value)

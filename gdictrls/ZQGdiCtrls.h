@@ -9,6 +9,7 @@
 #include "gdictrls/ZQColorPicker.h"
 #include "gdictrls/ZQColorPopupWindow.h"
 #include "gdictrls/ZQColorStorage.h"
+#include "gdictrls/ZQColorStorageEditDlg.h"
 #include "gdictrls/ZQDownClickGraphicBtn.h"
 #include "gdictrls/ZQExecuteColorDialog.h"
 #include "gdictrls/ZQGdiCtrlsUnit.h"

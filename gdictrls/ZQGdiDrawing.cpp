@@ -36,7 +36,8 @@ void DrawColorMark(TCanvas* Canvas, const TRect& Rect, TSelectionMarkStyle Style
     }
 }
 
-void FillBrushRect(TCanvas* Canvas, const TRect& Rect, TBrushStyle Style, TColor BrushColor, TColor Background)
+void FillBrushRect(TCanvas* Canvas, const TRect& Rect, TBrushStyle Style, TColor BrushColor,
+                   TColor Background)
 {
     if (!Canvas)
         return;

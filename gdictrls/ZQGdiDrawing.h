@@ -12,4 +12,5 @@ enum TSelectionMarkStyle { smNone, smRaute, smFrame };
 void DrawColorMark(TCanvas* Canvas, const TRect& Rect, TSelectionMarkStyle Style, TColor Color);
 // Rect filled with Background, then with a brush of Style in BrushColor: hatched brushes add
 // only their lines, bsClear adds nothing and bsSolid covers the rectangle.
-void FillBrushRect(TCanvas* Canvas, const TRect& Rect, TBrushStyle Style, TColor BrushColor, TColor Background);
+void FillBrushRect(TCanvas* Canvas, const TRect& Rect, TBrushStyle Style, TColor BrushColor,
+                   TColor Background);

@@ -1,7 +1,7 @@
 // TZQImmediateDraw: drawing on a control outside WM_PAINT, as the colour controls do from their
-// setters and storage events. It draws only while the control's window exists (it never creates
-// one: not while a form file is read, not for a control without a parent) and gives the borrowed
-// device context back when the scope ends.
+// setters and storage events. It draws only while the control's window exists and no form file
+// is being read into it (it never creates a window: not for a control without a parent) and gives the
+// borrowed device context back when the scope ends.
 #pragma once
 
 #include "platform/vcl/ControlCanvas.h"
@@ -12,7 +12,7 @@ class TZQImmediateDraw
 public:
     TZQImmediateDraw(TWinControl* Control, TCanvas* Canvas)
         : FCanvas(dynamic_cast<TControlCanvas*>(Canvas)),
-          FAllowed(Control->HandleAllocated() && !Control->IsDestroying()),
+          FAllowed(Control->HandleAllocated() && !Control->IsDestroying() && !Control->IsLoading()),
           FBorrowed(FAllowed && FCanvas && !FCanvas->HandleAllocated())
     {
     }
@@ -31,3 +31,13 @@ private:
     bool FAllowed;
     bool FBorrowed;
 };
+
+// Repaints at once, except while a form file is read: then the control only asks for a paint,
+// which comes once every property is in.
+inline void ZQRepaintNow(TWinControl* Control)
+{
+    if (Control->IsLoading())
+        Control->Invalidate();
+    else
+        Control->Repaint();
+}

@@ -3,4 +3,4 @@
 list(APPEND ZQ_SOURCES ZQGdiCtrlsUnit.cpp ZQColorStorage.cpp ZQGdiDrawing.cpp
   ZQColorBrushPopupWindow.cpp ZQBrushPopupWindow.cpp ZQColorPopupWindow.cpp ZQColorGrid.cpp
   ZQDownClickGraphicBtn.cpp ZQColorBrushPicker.cpp ZQBrushStylePicker.cpp ZQColorPicker.cpp
-  ZQPenBrushPreview.cpp ZQExecuteColorDialog.cpp)
+  ZQPenBrushPreview.cpp ZQExecuteColorDialog.cpp ZQColorStorageEditDlg.cpp)

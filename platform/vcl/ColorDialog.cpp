@@ -28,7 +28,8 @@ int64_t ParseHexColor(const String& Text)
     for (char c : Text) {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
             return -1;
-        value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
+        value =
+            value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
     }
     return value;
 }
@@ -43,7 +44,8 @@ String HexColor(TColor Color)
 }
 } // namespace
 
-TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner), FCustomColors(std::make_unique<TStringList>())
+TColorDialog::TColorDialog(TComponent* AOwner)
+    : TComponent(AOwner), FCustomColors(std::make_unique<TStringList>())
 {
 }
 
@@ -87,6 +89,7 @@ bool TColorDialog::Execute()
     FColor = form.GetColor();
     FCustomColors->Clear();
     for (int i = 0; i < TColorDialogForm::CustomColorCount; ++i)
-        FCustomColors->Add("Color" + String(1, char('A' + i)) + "=" + HexColor(form.CustomColors()->GetCellColor(i)));
+        FCustomColors->Add("Color" + String(1, char('A' + i)) + "=" +
+                           HexColor(form.CustomColors()->GetCellColor(i)));
     return true;
 }

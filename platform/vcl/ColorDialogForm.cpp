@@ -39,7 +39,10 @@ constexpr int ButtonHeight = 23, EditWidth = 34, EditHeight = 21, LabelWidth = 2
 class TColorSample : public TCustomControl
 {
 public:
-    explicit TColorSample(TComponent* AOwner) : TCustomControl(AOwner) { SetControlStyle(TControlStyle{csOpaque}); }
+    explicit TColorSample(TComponent* AOwner) : TCustomControl(AOwner)
+    {
+        SetControlStyle(TControlStyle{csOpaque});
+    }
 
 protected:
     void Paint() override
@@ -260,7 +263,14 @@ void TColorDialogForm::EditChanged(int Index)
     int value = ParseValue(FEdits[Index]->GetText());
     if (value < 0)
         return; // not a number (yet): the colour stays
-    value = std::min(value, EditMax[Index]);
+    if (value > EditMax[Index]) {
+        value = EditMax[Index];
+        bool old = FUpdating;
+        FUpdating = true;
+        FEdits[Index]->SetText(std::to_string(value));
+        FEdits[Index]->SetSelStart(int(FEdits[Index]->GetText().size()));
+        FUpdating = old;
+    }
     if (Index < 3) {
         int ch[3] = {Channel(FColor, 0), Channel(FColor, 1), Channel(FColor, 2)};
         ch[Index] = value;

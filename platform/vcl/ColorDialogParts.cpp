@@ -222,10 +222,22 @@ void THueSatField::MouseMove(TShiftState Shift, int X, int Y)
 void THueSatField::KeyDown(Word& Key, TShiftState Shift)
 {
     switch (Key) {
-    case VK_LEFT: Change(FHue - 1, FSat); Key = 0; break;
-    case VK_RIGHT: Change(FHue + 1, FSat); Key = 0; break;
-    case VK_UP: Change(FHue, FSat + 1); Key = 0; break;
-    case VK_DOWN: Change(FHue, FSat - 1); Key = 0; break;
+    case VK_LEFT:
+        Change(FHue - 1, FSat);
+        Key = 0;
+        break;
+    case VK_RIGHT:
+        Change(FHue + 1, FSat);
+        Key = 0;
+        break;
+    case VK_UP:
+        Change(FHue, FSat + 1);
+        Key = 0;
+        break;
+    case VK_DOWN:
+        Change(FHue, FSat - 1);
+        Key = 0;
+        break;
     }
     TCustomControl::KeyDown(Key, Shift);
 }
@@ -313,8 +325,14 @@ void TLumBar::MouseMove(TShiftState Shift, int X, int Y)
 void TLumBar::KeyDown(Word& Key, TShiftState Shift)
 {
     switch (Key) {
-    case VK_UP: Change(FLum + 1); Key = 0; break;
-    case VK_DOWN: Change(FLum - 1); Key = 0; break;
+    case VK_UP:
+        Change(FLum + 1);
+        Key = 0;
+        break;
+    case VK_DOWN:
+        Change(FLum - 1);
+        Key = 0;
+        break;
     }
     TCustomControl::KeyDown(Key, Shift);
 }
