@@ -1,12 +1,15 @@
-// Form-file reader on arbitrary bytes. Reading must succeed or raise one of the framework's
-// exceptions; it must not crash, leak or hang. A file that reads must also survive the round trip:
-// writing the tree, reading that text into a fresh root and writing again gives the same text.
+// Form-file reader on arbitrary bytes, with the test classes and the package's controls. Reading must succeed
+// or raise one of the framework's exceptions; it must not crash, leak or hang. A file that reads must also
+// survive the round trip: writing the tree, reading that text into a fresh root and writing again gives the
+// same text.
 #include <cstdint>
 #include <cstdlib>
 
 // The form-file tests' component classes: every property kind, children, a collection, binary
 // data, an event and a component reference.
 #include "tests/vcl/FormTestClasses.cpp"
+// The package's controls too, so that form files may hold them (the corpus has colour controls).
+#include "design/ZQPackage.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     static const bool registered = [] {
         RegisterTestClasses();
+        ZQPackageLoad();
         return true;
     }();
     (void)registered;

@@ -33,7 +33,7 @@ constexpr int RightLeft = LeftWidth + 2 * Margin;
 constexpr int FieldWidth = 178, FieldHeight = 150;
 constexpr int FullWidth = RightLeft + FieldWidth + 6 + TLumBar::BarWidth + TLumBar::PointerWidth + 2 + Margin;
 constexpr int ClientH = 290;
-constexpr int ButtonHeight = 23, EditWidth = 34, EditHeight = 21, LabelWidth = 28;
+constexpr int ButtonHeight = 23, EditWidth = 34, EditHeight = 21, LabelWidth = 38;
 
 // The colour sample beside the edits.
 class TColorSample : public TCustomControl
@@ -165,12 +165,12 @@ void TColorDialogForm::Build()
     int rowTop = Margin + FieldHeight + 8;
     auto* sample = new TColorSample(this);
     sample->SetParent(this);
-    sample->SetBounds(RightLeft, rowTop, 56, 3 * EditHeight + 8);
+    sample->SetBounds(RightLeft, rowTop, 48, 3 * EditHeight + 8);
     FSample = sample;
     FFullPart.push_back(sample);
     static constexpr const char* Captions[6] = {"&Red:", "&Green:", "Bl&ue:", "Hu&e:", "&Sat:", "&Lum:"};
     for (int i = 0; i < 6; ++i) {
-        int x = RightLeft + 60 + (i < 3 ? LabelWidth + EditWidth + 8 : 0);
+        int x = RightLeft + 52 + (i < 3 ? LabelWidth + EditWidth + 6 : 0);
         FEdits[i] = AddValueEdit(Captions[i], x, rowTop + (i % 3) * (EditHeight + 4));
         FEdits[i]->OnChange = [this, i](TObject*) { EditChanged(i); };
     }
