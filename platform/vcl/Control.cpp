@@ -195,6 +195,10 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
     WindowProc = [this](TMessage& M) { WndProc(M); };
     FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
+    FFont->OnHeightAssigned = [this](TObject*) {
+        if (GetComponentState().Contains(csReading))
+            FFontFromFile = true;
+    };
     FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
@@ -481,6 +485,8 @@ void TControl::SetParentColor(bool Value)
 
 void TControl::FontChangeHandler(TObject*)
 {
+    if (GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     FParentFont = false;
     FontChanged();
 }
@@ -495,6 +501,9 @@ void TControl::SetParentFont(bool Value)
     if (FParentFont == Value)
         return;
     FParentFont = Value;
+    // Leaving the parent's font while a form file is read keeps the font the file gave the parent.
+    if (!Value && FParent && FParent->FFontFromFile && GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     if (Value && FParent)
         Perform(CM_PARENTFONTCHANGED);
 }

@@ -174,7 +174,25 @@ protected:
     bool DoCanAutoSize(int& NewWidth, int& NewHeight);
     virtual void DoAutoSize();
     virtual void RequestAlign();
-    virtual void ChangeScale(int, int) {}
+    // Scales position, size, constraints and an own font by M/D (ScaleBy, and a form file read
+    // at another resolution than it was designed at).
+    virtual void ChangeScale(int M, int D);
+    void ScaleFontAndConstraints(int M, int D);
+    // While scaling runs, anchored children keep their scaled bounds instead of following their
+    // parent's new size; in a form file's scaling only the fonts the file set are scaled, since
+    // the others are made for the screen's resolution already.
+    class TScaling
+    {
+    public:
+        explicit TScaling(bool FormFile);
+        ~TScaling();
+        TScaling(const TScaling&) = delete;
+        TScaling& operator=(const TScaling&) = delete;
+        static bool Active();
+
+    private:
+        bool FWasFormFile;
+    };
     virtual void VisibleChanging() {}
     virtual void SetZOrder(bool TopMost);
     virtual void UpdateBoundsRect(const TRect& R);
@@ -252,6 +270,7 @@ private:
     TComponent* FPopupMenu = nullptr;
     bool FIsControl = false;
     bool FDragging = false;
+    bool FFontFromFile = false; // the font was set while a form file was read: in design pixels
     int FAutoSizing = 0;
 };
 

@@ -639,7 +639,7 @@ void TWinControl::WMSize(TWMSize Message)
     DefaultHandler(Message);
     // Children anchored to the right or bottom follow the new client size.
     TRect now = GetClientRect();
-    if (FLastClientSize.cx >= 0)
+    if (FLastClientSize.cx >= 0 && !TScaling::Active())
         ApplyAnchors(FLastClientSize.cx, FLastClientSize.cy);
     FLastClientSize = SIZE{now.Width(), now.Height()};
     Realign();

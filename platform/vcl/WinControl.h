@@ -49,7 +49,8 @@ public:
     void EnableAlign();
     void Realign();
     bool AlignDisabled() const { return FAlignLevel > 0; }
-    void ScaleBy(int, int) {}
+    // Scales the control and its children by M/D: bounds, constraints and own fonts.
+    void ScaleBy(int M, int D);
 
     // Focus and tab order.
     virtual bool CanFocus() const;
@@ -111,6 +112,8 @@ public:
     void DefaultHandler(TMessage& Message) override;
 
 protected:
+    void ChangeScale(int M, int D) override;
+    void ScaleControls(int M, int D);
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& Params);

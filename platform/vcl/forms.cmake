@@ -1,2 +1,3 @@
-# Unit Forms: the application, the screen, scrolling controls, forms and the hint window.
-list(APPEND ZQ_SOURCES Application.cpp FormsScreen.cpp ScrollingWinControl.cpp CustomForm.cpp Form.cpp HintWindow.cpp)
+# Unit Forms: the application, the screen, scrolling controls, forms, the hint window and scaling.
+list(APPEND ZQ_SOURCES Application.cpp FormsScreen.cpp ScrollingWinControl.cpp CustomForm.cpp Form.cpp HintWindow.cpp
+     ControlScaling.cpp)

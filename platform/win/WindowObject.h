@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win/Region.h"
+#include "platform/win/Screen.h"
 #include "platform/win/Window.h"
 
 struct TWindowClass
@@ -143,6 +144,13 @@ HWND ZQHitTestWindow(POINT ScreenPt, LRESULT* HitCode);
 void ZQPostMouseMessage(HWND Target, UINT Msg, POINT ScreenPt, LRESULT HitCode);
 WPARAM ZQMouseKeyFlags();
 
+// Starts a system tracking loop of the left button (WM().SysTrack). When the button was released
+// before the loop began, the loop is given that release at once and never runs.
+void ZQBeginSysTrack(std::function<bool(UINT Msg, POINT ScreenPt)> Track);
+
+// Tells the presenter's observer about a change of W when W is a top-level window.
+void ZQNotifyTopLevel(TWindow* W, TZQTopLevelChange Change);
+
 // Focus, activation.
 void ZQActivate(HWND TopLevel, WPARAM How);
 void ZQWindowDestroyed(TWindow* W);
@@ -158,6 +166,7 @@ void ZQResetTimers();
 void ZQRegisterStandardClasses();
 // Clipboard and drop state reset.
 void ZQResetClipboard();
+void ZQImeReset();
 
 // A window's non-client scroll bar input, implemented with the scroll bar code.
 bool ZQWindowScrollBarMouse(TWindow* W, UINT Msg, POINT ScreenPt);
