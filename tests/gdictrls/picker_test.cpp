@@ -176,10 +176,8 @@ TEST_F(ZQPicker, ALateReleaseLeavesTheNewPopupsHookInPlace)
 TEST_F(ZQPicker, AHandlerThatFreesTheFormFromAPopupSquareIsSafe)
 {
     auto* picker = Add<TZQColorPicker>(10, 10);
-    picker->OnColorChanged = [this](TObject*) {
-        delete Form;
-        Form = nullptr;
-    };
+    // The handler goes with the picker it belongs to: it touches nothing of its own afterwards.
+    picker->OnColorChanged = [this](TObject*) { delete std::exchange(Form, nullptr); };
     Click(picker, 10, 10);
     TZQColorBrushPopupWindow* popup = picker->GetPopupWindow();
     ASSERT_NE(popup, nullptr);
