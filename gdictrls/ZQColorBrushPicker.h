@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/ZQCtlBase.h"
-#include "platform/vcl/ControlPublish.h"
+#include "gdictrls/ZQGdiPublish.h"
 
 class TZQColorBrushPopupWindow;
 
@@ -96,20 +96,7 @@ void PublishColorBrushPicker(TClassBuilder<T>& B, int32_t DefaultColumns, int32_
     B.Object("Frame", &T::GetFrame, &T::SetFrame);
     B.Bool("HighlightOnMouseEnter", &T::GetHighlightOnMouseEnter, &T::SetHighlightOnMouseEnter).Default(true);
     B.Str("About", &T::GetAbout, &T::SetAbout).NotStored();
-    B.Integer("DragCursor", &T::GetDragCursor, &T::SetDragCursor).Default(crDrag).Idents(&CursorIdents);
-    B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));
-    B.Bool("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint).Default(true);
-    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    B.Bool("ShowHint", &T::GetShowHint, &T::SetShowHint).Stored(&T::IsShowHintStored);
     B.Integer("TabOrder", &T::GetTabOrder, &T::SetTabOrder).Default(-1);
     B.Bool("TabStop", &T::GetTabStop, &T::SetTabStop).Default(true);
-    B.Event("OnClick", &T::OnClick);
-    B.Event("OnDragDrop", &T::OnDragDrop);
-    B.Event("OnDragOver", &T::OnDragOver);
-    B.Event("OnEndDrag", &T::OnEndDrag);
-    B.Event("OnMouseDown", &T::OnMouseDown);
-    B.Event("OnMouseMove", &T::OnMouseMove);
-    B.Event("OnMouseUp", &T::OnMouseUp);
-    B.Event("OnStartDrag", &T::OnStartDrag);
-    PublishKeyEvents(B);
+    PublishGdiControlCommon(B);
 }

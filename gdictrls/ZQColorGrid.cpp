@@ -3,8 +3,8 @@
 #include "base/ZQCtlUtils.h"
 #include "base/ZQDrawing.h"
 #include "base/ZQFreeNotifyGuard.h"
+#include "gdictrls/ZQGdiPublish.h"
 #include "gdictrls/ZQImmediateDraw.h"
-#include "platform/vcl/ControlPublish.h"
 #include "platform/win/Windows.h"
 
 const std::vector<String> SelectionMarkStyleNames = {"smNone", "smRaute", "smFrame"};
@@ -26,21 +26,8 @@ ZQ_IMPLEMENT_CLASS(TZQColorGrid, TZQColorPopupWindow, [](TClassBuilder<TZQColorG
     B.Bool("TabStop", &T::GetTabStop, &T::SetTabStop).Default(true);
     B.Integer("TabOrder", &T::GetTabOrder, &T::SetTabOrder).Default(-1);
     B.Integer("Color", &T::GetColor, &T::SetColor).Default(clWindow).Idents(&ColorIdents);
-    B.Integer("DragCursor", &T::GetDragCursor, &T::SetDragCursor).Default(crDrag).Idents(&CursorIdents);
-    B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));
-    B.Bool("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint).Default(true);
-    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    B.Bool("ShowHint", &T::GetShowHint, &T::SetShowHint).Stored(&T::IsShowHintStored);
     B.Event("OnColorChanged", &T::OnColorChanged);
-    B.Event("OnClick", &T::OnClick);
-    B.Event("OnDragDrop", &T::OnDragDrop);
-    B.Event("OnDragOver", &T::OnDragOver);
-    B.Event("OnEndDrag", &T::OnEndDrag);
-    B.Event("OnMouseDown", &T::OnMouseDown);
-    B.Event("OnMouseMove", &T::OnMouseMove);
-    B.Event("OnMouseUp", &T::OnMouseUp);
-    B.Event("OnStartDrag", &T::OnStartDrag);
-    PublishKeyEvents(B);
+    PublishGdiControlCommon(B);
 })
 
 TZQColorGrid::TZQColorGrid(TComponent* AOwner)

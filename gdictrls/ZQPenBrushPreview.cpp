@@ -1,7 +1,7 @@
 #include "gdictrls/ZQPenBrushPreview.h"
 
 #include "base/ZQCtlUtils.h"
-#include "platform/vcl/ControlPublish.h"
+#include "gdictrls/ZQGdiPublish.h"
 #include "platform/win/Windows.h"
 
 const std::vector<String> PenBrushTypeNames = {"pbPenPreview", "pbBrushPreview"};
@@ -11,20 +11,7 @@ ZQ_IMPLEMENT_CLASS(TZQPenBrushPreview, TCustomControl, [](TClassBuilder<TZQPenBr
     B.Str("About", &T::GetAbout, &T::SetAbout).NotStored();
     B.Enum("PreviewType", &T::GetPreviewType, &T::SetPreviewType, PenBrushTypeNames).NoDefault();
     B.Integer("Color", &T::GetColor, &T::SetColor).Default(0xFFFFFF).Idents(&ColorIdents);
-    B.Integer("DragCursor", &T::GetDragCursor, &T::SetDragCursor).Default(crDrag).Idents(&CursorIdents);
-    B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));
-    B.Bool("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint).Default(true);
-    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
-    B.Bool("ShowHint", &T::GetShowHint, &T::SetShowHint).Stored(&T::IsShowHintStored);
-    B.Event("OnClick", &T::OnClick);
-    B.Event("OnDragDrop", &T::OnDragDrop);
-    B.Event("OnDragOver", &T::OnDragOver);
-    B.Event("OnEndDrag", &T::OnEndDrag);
-    B.Event("OnMouseDown", &T::OnMouseDown);
-    B.Event("OnMouseMove", &T::OnMouseMove);
-    B.Event("OnMouseUp", &T::OnMouseUp);
-    B.Event("OnStartDrag", &T::OnStartDrag);
-    PublishKeyEvents(B);
+    PublishGdiControlCommon(B);
 })
 
 TZQPenBrushPreview::TZQPenBrushPreview(TComponent* AOwner) : TCustomControl(AOwner)

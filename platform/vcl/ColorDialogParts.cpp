@@ -4,9 +4,10 @@
 
 #include "platform/win/Windows.h"
 
-ZQ_IMPLEMENT_CLASS(TColorSwatches, TCustomControl, ZQ_NO_PROPERTIES)
-ZQ_IMPLEMENT_CLASS(THueSatField, TCustomControl, ZQ_NO_PROPERTIES)
-ZQ_IMPLEMENT_CLASS(TLumBar, TCustomControl, ZQ_NO_PROPERTIES)
+ZQ_IMPLEMENT_CLASS(TColorDialogPart, TCustomControl, ZQ_NO_PROPERTIES)
+ZQ_IMPLEMENT_CLASS(TColorSwatches, TColorDialogPart, ZQ_NO_PROPERTIES)
+ZQ_IMPLEMENT_CLASS(THueSatField, TColorDialogPart, ZQ_NO_PROPERTIES)
+ZQ_IMPLEMENT_CLASS(TLumBar, TColorDialogPart, ZQ_NO_PROPERTIES)
 
 namespace {
 // The field and the bar are painted in blocks of this many pixels: smooth enough to pick from,
@@ -20,13 +21,6 @@ void Fill(TCanvas* Canvas, const TRect& R, TColor Color)
     Canvas->FillRect(R);
 }
 
-// The arrow keys claimed by the dialog's own controls (Tab still moves between them).
-void WantArrows(TMessage& Message)
-{
-    WPARAM key = Message.WParam;
-    Message.Result = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ? 1 : 0;
-}
-
 // A pixel position inside Extent pixels as a value 0..Max, and back.
 int ValueAt(int Pos, int Extent, int Max)
 {
@@ -38,12 +32,52 @@ int PosOf(int Value, int Extent, int Max)
 }
 } // namespace
 
+// ---- Shared ----------------------------------------------------------------------------------
+
+TColorDialogPart::TColorDialogPart(TComponent* AOwner) : TCustomControl(AOwner)
+{
+    SetTabStop(true);
+}
+
+void TColorDialogPart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (CanFocus())
+        SetFocus();
+    if (Button == mbLeft)
+        TrackTo(X, Y);
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TColorDialogPart::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (Shift.Contains(ssLeft))
+        TrackTo(X, Y);
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TColorDialogPart::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_WANTSPECIALKEY: {
+        // The arrows are the part's own; Tab still moves between the dialog's controls.
+        WPARAM key = Message.WParam;
+        Message.Result = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ? 1 : 0;
+        break;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TCustomControl::Dispatch(Message);
+        Invalidate(); // the focus mark
+        break;
+    default: TCustomControl::Dispatch(Message);
+    }
+}
+
 // ---- Swatches --------------------------------------------------------------------------------
 
 TColorSwatches::TColorSwatches(TComponent* AOwner, int Columns, std::vector<TColor> Colors)
-    : TCustomControl(AOwner), FColumns(std::max(1, Columns)), FColors(std::move(Colors))
+    : TColorDialogPart(AOwner), FColumns(std::max(1, Columns)), FColors(std::move(Colors))
 {
-    SetTabStop(true);
     int rows = (GetCount() + FColumns - 1) / FColumns;
     SetWidth(WidthOfColumns(FColumns) + 2);
     SetHeight(HeightOfRows(rows) + 2);
@@ -64,8 +98,7 @@ void TColorSwatches::SetSelected(int Index)
         return;
     FSelected = Index;
     Invalidate();
-    if (OnChange)
-        OnChange(this);
+    Changed();
 }
 
 TRect TColorSwatches::CellRect(int Index) const
@@ -106,14 +139,11 @@ void TColorSwatches::Paint()
     }
 }
 
-void TColorSwatches::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TColorSwatches::TrackTo(int X, int Y)
 {
-    if (CanFocus())
-        SetFocus();
     int cell = CellAt(X, Y);
     if (cell >= 0)
         SetSelected(cell);
-    TCustomControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TColorSwatches::KeyDown(Word& Key, TShiftState Shift)
@@ -133,27 +163,13 @@ void TColorSwatches::KeyDown(Word& Key, TShiftState Shift)
             SetSelected(target);
         Key = 0;
     }
-    TCustomControl::KeyDown(Key, Shift);
-}
-
-void TColorSwatches::Dispatch(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case CM_WANTSPECIALKEY: WantArrows(Message); break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        TCustomControl::Dispatch(Message);
-        Invalidate();
-        break;
-    default: TCustomControl::Dispatch(Message);
-    }
+    TColorDialogPart::KeyDown(Key, Shift);
 }
 
 // ---- Hue and saturation ----------------------------------------------------------------------
 
-THueSatField::THueSatField(TComponent* AOwner) : TCustomControl(AOwner)
+THueSatField::THueSatField(TComponent* AOwner) : TColorDialogPart(AOwner)
 {
-    SetTabStop(true);
     SetControlStyle(TControlStyle{csCaptureMouse, csOpaque});
 }
 
@@ -172,8 +188,8 @@ void THueSatField::Change(int Hue, int Sat)
 {
     int oldHue = FHue, oldSat = FSat;
     SetHueSat(Hue, Sat);
-    if ((FHue != oldHue || FSat != oldSat) && OnChange)
-        OnChange(this);
+    if (FHue != oldHue || FSat != oldSat)
+        Changed();
 }
 
 void THueSatField::Paint()
@@ -204,21 +220,6 @@ void THueSatField::TrackTo(int X, int Y)
     Change(ValueAt(X, w, HlsMax - 1), HlsMax - ValueAt(Y, h, HlsMax));
 }
 
-void THueSatField::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
-{
-    if (CanFocus())
-        SetFocus();
-    TrackTo(X, Y);
-    TCustomControl::MouseDown(Button, Shift, X, Y);
-}
-
-void THueSatField::MouseMove(TShiftState Shift, int X, int Y)
-{
-    if (Shift.Contains(ssLeft))
-        TrackTo(X, Y);
-    TCustomControl::MouseMove(Shift, X, Y);
-}
-
 void THueSatField::KeyDown(Word& Key, TShiftState Shift)
 {
     switch (Key) {
@@ -239,27 +240,13 @@ void THueSatField::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         break;
     }
-    TCustomControl::KeyDown(Key, Shift);
-}
-
-void THueSatField::Dispatch(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case CM_WANTSPECIALKEY: WantArrows(Message); break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        TCustomControl::Dispatch(Message);
-        Invalidate();
-        break;
-    default: TCustomControl::Dispatch(Message);
-    }
+    TColorDialogPart::KeyDown(Key, Shift);
 }
 
 // ---- Luminance -------------------------------------------------------------------------------
 
-TLumBar::TLumBar(TComponent* AOwner) : TCustomControl(AOwner)
+TLumBar::TLumBar(TComponent* AOwner) : TColorDialogPart(AOwner)
 {
-    SetTabStop(true);
     SetControlStyle(TControlStyle{csCaptureMouse, csOpaque});
     SetWidth(BarWidth + PointerWidth + 2);
 }
@@ -283,8 +270,7 @@ void TLumBar::Change(int Lum)
         return;
     FLum = Lum;
     Invalidate();
-    if (OnChange)
-        OnChange(this);
+    Changed();
 }
 
 void TLumBar::Paint()
@@ -307,19 +293,9 @@ void TLumBar::Paint()
         canvas->DrawFocusRect(TRect{0, 0, BarWidth, h});
 }
 
-void TLumBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TLumBar::TrackTo(int, int Y)
 {
-    if (CanFocus())
-        SetFocus();
     Change(HlsMax - ValueAt(Y, GetClientHeight(), HlsMax));
-    TCustomControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TLumBar::MouseMove(TShiftState Shift, int X, int Y)
-{
-    if (Shift.Contains(ssLeft))
-        Change(HlsMax - ValueAt(Y, GetClientHeight(), HlsMax));
-    TCustomControl::MouseMove(Shift, X, Y);
 }
 
 void TLumBar::KeyDown(Word& Key, TShiftState Shift)
@@ -334,18 +310,5 @@ void TLumBar::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         break;
     }
-    TCustomControl::KeyDown(Key, Shift);
-}
-
-void TLumBar::Dispatch(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case CM_WANTSPECIALKEY: WantArrows(Message); break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        TCustomControl::Dispatch(Message);
-        Invalidate();
-        break;
-    default: TCustomControl::Dispatch(Message);
-    }
+    TColorDialogPart::KeyDown(Key, Shift);
 }

@@ -8,8 +8,31 @@
 #include "platform/vcl/ColorHls.h"
 #include "platform/vcl/CustomControl.h"
 
+// What the parts share: they take the focus on a press, claim the arrow keys, redraw when the
+// focus comes or goes, and follow the pointer while the left button is held.
+class TColorDialogPart : public TCustomControl
+{
+    ZQ_CLASS(TColorDialogPart)
+public:
+    explicit TColorDialogPart(TComponent* AOwner);
+
+    TNotifyEvent OnChange;
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    // The pointer is at (X, Y) with the left button down.
+    virtual void TrackTo(int X, int Y) = 0;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void Changed()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
+};
+
 // Colour cells in columns; a click or an arrow key selects a cell.
-class TColorSwatches : public TCustomControl
+class TColorSwatches : public TColorDialogPart
 {
     ZQ_CLASS(TColorSwatches)
 public:
@@ -28,12 +51,9 @@ public:
     static int HeightOfRows(int Rows) { return Rows * CellHeight + (Rows - 1) * Gap; }
     static int WidthOfColumns(int Columns) { return Columns * CellWidth + (Columns - 1) * Gap; }
 
-    TNotifyEvent OnChange;
-    void Dispatch(TMessage& Message) override;
-
 protected:
     void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void TrackTo(int X, int Y) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
 
 private:
@@ -44,7 +64,7 @@ private:
 
 // Hue from left to right, saturation from the bottom up, at the middle luminance; the cross
 // marks the current hue and saturation.
-class THueSatField : public TCustomControl
+class THueSatField : public TColorDialogPart
 {
     ZQ_CLASS(THueSatField)
 public:
@@ -53,17 +73,12 @@ public:
     int GetSat() const { return FSat; }
     void SetHueSat(int Hue, int Sat); // quietly: no OnChange
 
-    TNotifyEvent OnChange;
-    void Dispatch(TMessage& Message) override;
-
 protected:
     void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void TrackTo(int X, int Y) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
 
 private:
-    void TrackTo(int X, int Y);
     void Change(int Hue, int Sat);
 
     int FHue = 160;
@@ -72,7 +87,7 @@ private:
 
 // Luminance from the bottom (black) up (white) in the current hue and saturation; the arrow at
 // the right marks the current luminance.
-class TLumBar : public TCustomControl
+class TLumBar : public TColorDialogPart
 {
     ZQ_CLASS(TLumBar)
 public:
@@ -81,13 +96,9 @@ public:
     int GetLum() const { return FLum; }
     void SetHls(const THlsColor& Hls); // quietly: no OnChange
 
-    TNotifyEvent OnChange;
-    void Dispatch(TMessage& Message) override;
-
 protected:
     void Paint() override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void TrackTo(int X, int Y) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
 
 private:
