@@ -1,7 +1,7 @@
 // TZQImmediateDraw: drawing on a control outside WM_PAINT, as the colour controls do from their
-// setters and storage events. It draws only while the control's window exists and no form file
-// is being read into it (it never creates a window: not for a control without a parent) and gives the
-// borrowed device context back when the scope ends.
+// setters and storage events. It draws only while the control's window exists and no form file is
+// being read into it (or inside a paint); it never creates a window, so a control without a parent
+// never raises. A device context it borrows goes back when the scope ends.
 #pragma once
 
 #include "platform/vcl/ControlCanvas.h"
@@ -11,9 +11,10 @@ class TZQImmediateDraw
 {
 public:
     TZQImmediateDraw(TWinControl* Control, TCanvas* Canvas)
-        : FCanvas(dynamic_cast<TControlCanvas*>(Canvas)),
-          FAllowed(Control->HandleAllocated() && !Control->IsDestroying() && !Control->IsLoading()),
-          FBorrowed(FAllowed && FCanvas && !FCanvas->HandleAllocated())
+        : FCanvas(dynamic_cast<TControlCanvas*>(Canvas)), FPainting(FCanvas && FCanvas->HandleAllocated()),
+          FAllowed(Control->HandleAllocated() && !Control->IsDestroying() &&
+                   (FPainting || !Control->IsLoading())),
+          FBorrowed(FAllowed && FCanvas && !FPainting)
     {
     }
     ~TZQImmediateDraw()
@@ -28,6 +29,7 @@ public:
 
 private:
     TControlCanvas* FCanvas;
+    bool FPainting; // inside a paint: the canvas has its device context already
     bool FAllowed;
     bool FBorrowed;
 };
