@@ -18,3 +18,12 @@ TColor ZQInverseRGB(TColor Color)
 {
     return TColor(uint32_t(ColorToRGB(Color)) ^ 0x00FFFFFFu);
 }
+
+void ZQFillCanvas(TCanvas* Canvas, const TRect& Rect, TColor Color)
+{
+    if (!Canvas)
+        return;
+    Canvas->GetBrush()->SetColor(Color);
+    Canvas->GetBrush()->SetStyle(bsSolid);
+    Canvas->FillRect(Rect);
+}

@@ -10,3 +10,5 @@ void ZQDrawFocusRect(TCanvas* Canvas, const TRect& Rect, bool Focused, TColor Co
 // The colour with every channel of Color's RGB value inverted (system colours resolved first):
 // a mark that stands out on any square.
 TColor ZQInverseRGB(TColor Color);
+// Fills Rect with Color through the canvas's brush (solid), leaving the brush so.
+void ZQFillCanvas(TCanvas* Canvas, const TRect& Rect, TColor Color);

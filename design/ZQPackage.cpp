@@ -12,10 +12,11 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass(), TZQColorGrid::StaticClass(),
-                     TZQColorPicker::StaticClass(), TZQBrushStylePicker::StaticClass(),
-                     TZQPenBrushPreview::StaticClass()});
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
+                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
+                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass(),
+                     TZQColorGrid::StaticClass(), TZQColorPicker::StaticClass(),
+                     TZQBrushStylePicker::StaticClass(), TZQPenBrushPreview::StaticClass()});
 }
 } // namespace
 

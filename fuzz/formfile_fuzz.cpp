@@ -8,7 +8,7 @@
 // The form-file tests' component classes: every property kind, children, a collection, binary
 // data, an event and a component reference.
 #include "tests/vcl/FormTestClasses.cpp"
-// The package's controls too, so that form files may hold them (the corpus has colour controls).
+// And the package's classes, so that the corpus can hold its controls too.
 #include "design/ZQPackage.h"
 
 namespace {

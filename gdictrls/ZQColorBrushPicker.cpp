@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/ZQCtlUtils.h"
-#include "base/ZQDrawDropArrow.h"
 #include "base/ZQDrawing.h"
+#include "base/ZQDropArrow.h"
 #include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQColorBrushPopupWindow.h"
 #include "gdictrls/ZQImmediateDraw.h"
@@ -200,7 +200,7 @@ void TZQColorBrushPicker::Paint()
     TRect button{x + 1, r.top, r.right - 1, r.bottom};
     TRect arrow = ZQCenterExtendInRect(CArrowWidth, CArrowHeight, button);
     OffsetRect(&arrow, DownOffs(), DownOffs());
-    ZQDrawDropArrow(canvas, GetEnabled(), false, arrow);
+    ZQDrawDropArrow(canvas, arrow, GetEnabled(), false);
     TRect panel = CalcPanelRect();
     DrawPanelFrame(panel);
     DrawPanel(panel);

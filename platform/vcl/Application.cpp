@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/vcl/DragObject.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/vcl/HintWindow.h"
@@ -205,7 +206,7 @@ bool TApplication::IsKeyMsg(const MSG& Msg)
         return false;
     HWND target = GetCapture();
     if (target) {
-        if (!FindControl(target))
+        if (!FindControl(target) && !ZQIsDragCaptureWindow(target))
             return false;
     } else {
         target = Msg.hwnd;

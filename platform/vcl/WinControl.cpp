@@ -5,6 +5,7 @@
 
 #include "platform/vcl/BevelPainter.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/win/Windows.h"
 
@@ -58,6 +59,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl()
 {
     Destroying();
+    ZQDockSiteDestroyed(this);
     // Leave the parent while this is still a windowed control: the parent keeps its windowed
     // children in the tab order too.
     if (FParent) {
@@ -548,6 +550,7 @@ void TWinControl::DoAutoSize()
 void TWinControl::Loaded()
 {
     TControl::Loaded();
+    ZQAdoptDockedChildren(this);
     if (FHandle)
         Realign();
     else if (FParent && FParent->FShowing)
@@ -1383,6 +1386,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_SETCURSOR: WMSetCursor(TWMSetCursor{Message}); break;
     case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
     case WM_DESTROY: WMDestroy(Message); break;
+    case CM_DOCKCLIENT: CMDockClient(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;
     case CN_KEYDOWN: CNKeyDown(TWMKey{Message}); break;
     case CN_KEYUP: CNKeyUp(TWMKey{Message}); break;

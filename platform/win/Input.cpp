@@ -483,6 +483,8 @@ void ZQResetWindowSystem()
     m.CursorPos = POINT{};
     m.Cursor = nullptr;
     m.SysTrack = nullptr;
+    m.DragFrame = RECT{};
+    m.DragFrameWidth = 0;
     m.BeepCount = 0;
     m.LastBeep = 0;
     m.LastClickWnd = nullptr;

@@ -34,6 +34,14 @@ int ZQScreenPixelsPerInch();
 // A length of the 96-dpi design in pixels of the screen's resolution.
 int ZQScaleToScreen(int Length96);
 
+// ---- Drag frame ------------------------------------------------------------------------------
+// A frame Width pixels thick along the inside of Rect (screen coordinates), shown over every
+// window by inverting what is below it, as a drag shows where its object would go. One frame at a
+// time: a new one replaces the old; nullptr removes it.
+void ZQSetDragFrame(const RECT* Rect, int Width);
+// The frame shown now; false when there is none.
+bool ZQGetDragFrame(RECT* Rect, int* Width);
+
 // ---- Input -----------------------------------------------------------------------------------
 enum TZQMouseButton { zmbLeft, zmbRight, zmbMiddle };
 void ZQInputMouseMove(int X, int Y);

@@ -103,6 +103,9 @@ struct TWindowManager
     // bar): while set, mouse input goes here instead of to the windows. It answers false when
     // the tracking ends.
     std::function<bool(UINT Msg, POINT ScreenPt)> SysTrack;
+    // The frame a drag shows on the screen, over every window (empty: none).
+    RECT DragFrame{};
+    int DragFrameWidth = 0;
 };
 
 TWindowManager& WM();
@@ -119,6 +122,8 @@ bool ZQIsShown(TWindow* W); // visible, with every ancestor visible
 // outside visible children (of the client area) and outside visible siblings above it.
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
+// Inverts the drag frame's pixels on the composed screen image.
+void ZQPaintDragFrame(cairo_t* Cr);
 
 // Recomputes the client area through WM_NCCALCSIZE.
 void ZQRecalcClientRect(TWindow* W);
