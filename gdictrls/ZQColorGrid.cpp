@@ -101,8 +101,7 @@ void TZQColorGrid::SetColors(TZQColorStorage* Value)
 
 bool TZQColorGrid::StoreColors() const
 {
-    TZQColorStorage palette(FColors->GetColorCount(), true);
-    return !FColors->IsEqualTo(&palette);
+    return !FColors->IsFreshSystemPalette();
 }
 
 void TZQColorGrid::SetSelectedColorIdx(int32_t Index)

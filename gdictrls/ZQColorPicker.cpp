@@ -75,8 +75,7 @@ void TZQColorPicker::SetColors(TZQColorStorage* Value)
 
 bool TZQColorPicker::StoreColors() const
 {
-    TZQColorStorage palette(FColors->GetColorCount(), true);
-    return !FColors->IsEqualTo(&palette);
+    return !FColors->IsFreshSystemPalette();
 }
 
 TClass TZQColorPicker::PopupWindowCreateclass() const
