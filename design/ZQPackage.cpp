@@ -1,5 +1,6 @@
 #include "design/ZQPackage.h"
 
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
@@ -10,13 +11,17 @@ bool GLoaded = false;
 // Every class a form file may name.
 void RegisterStreamableClasses()
 {
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
-                     TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
-                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
-                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass(),
-                     TZQColorGrid::StaticClass(), TZQColorPicker::StaticClass(),
-                     TZQBrushStylePicker::StaticClass(), TZQPenBrushPreview::StaticClass()});
+    RegisterClasses({TZQEdit::StaticClass(),           TZQMemo::StaticClass(),
+                     TZQIntegerEdit::StaticClass(),    TZQBinaryEdit::StaticClass(),
+                     TZQCheckBox::StaticClass(),       TZQRadioButton::StaticClass(),
+                     TZQComboBox::StaticClass(),       TZQHistoryEdit::StaticClass(),
+                     TZQControlBar::StaticClass(),     TZQCtlBarSeparator::StaticClass(),
+                     TZQCtlBarDivider::StaticClass(),  TZQDockSite::StaticClass(),
+                     TZQTreeView::StaticClass(),       TZQPersistentData::StaticClass(),
+                     TZQSplitter::StaticClass(),       TZQPanel::StaticClass(),
+                     TZQScrollBox::StaticClass(),      TZQColorGrid::StaticClass(),
+                     TZQColorPicker::StaticClass(),    TZQBrushStylePicker::StaticClass(),
+                     TZQPenBrushPreview::StaticClass()});
 }
 } // namespace
 
@@ -26,6 +31,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQCmmCtrlsInitialization();
     ZQGdiCtrlsInitialization();
     RegisterStreamableClasses();
 }
@@ -36,6 +42,7 @@ void ZQPackageUnload()
         return;
     GLoaded = false;
     ZQGdiCtrlsFinalization();
+    ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }
 

@@ -4,25 +4,13 @@
 #include <memory>
 
 #include "base/ZQButtons.h"
+#include "controls/ZQPanel.h"
 #include "gdictrls/ZQColorGrid.h"
 #include "gdictrls/ZQExecuteColorDialog.h"
 #include "platform/win/Windows.h"
 #include "resources/ZQResStrings.h"
 
 ZQ_IMPLEMENT_CLASS(TZQColorStorageEditDlg, TCustomForm, ZQ_NO_PROPERTIES)
-
-namespace {
-// The strip along the bottom that holds the buttons: a plain windowed container without bevels
-// or caption.
-class TButtonStrip : public TCustomControl
-{
-public:
-    explicit TButtonStrip(TComponent* AOwner) : TCustomControl(AOwner)
-    {
-        SetControlStyle(GetControlStyle() + TControlStyle{csAcceptsControls});
-    }
-};
-} // namespace
 
 TZQColorStorageEditDlg::TZQColorStorageEditDlg(TZQColorStorage* ColorStorage, const String& Caption)
     : TCustomForm(Application)
@@ -33,7 +21,7 @@ TZQColorStorageEditDlg::TZQColorStorageEditDlg(TZQColorStorage* ColorStorage, co
     if (!Caption.empty())
         SetCaption(Caption);
 
-    FButtonPanel = new TButtonStrip(this);
+    FButtonPanel = new TZQPanel(this);
     FButtonPanel->SetParent(this);
     // Placed where its alignment puts it, so that the buttons find their sides right away.
     FButtonPanel->SetBounds(0, GetClientHeight() - CButtonPanelHeight, GetClientWidth(), CButtonPanelHeight);
@@ -41,6 +29,7 @@ TZQColorStorageEditDlg::TZQColorStorageEditDlg(TZQColorStorage* ColorStorage, co
     FButtonPanel->SetAlign(alBottom);
     FButtonPanel->SetBevelInner(bvNone);
     FButtonPanel->SetBevelOuter(bvNone);
+    FButtonPanel->SetParentColor(true); // the dialog's face colour under the buttons
 
     // Both align to the right in creation order: OK at the right edge, Cancel to its left.
     FOkButton = AddButton(30, RStrCaptionOk, [this](TObject* Sender) { OnBtnOkClick(Sender); });

@@ -8,6 +8,7 @@
 class TZQColorGrid;
 class TZQColorStorage;
 class TZQCustomGraphicBtn;
+class TZQPanel;
 
 class TZQColorStorageEditDlg : public TCustomForm
 {
@@ -23,7 +24,7 @@ public:
     void OnBtnCancelClick(TObject* Sender);
 
     TZQColorGrid* GetGrid() const { return FGrid; }
-    TWinControl* GetButtonPanel() const { return FButtonPanel; }
+    TZQPanel* GetButtonPanel() const { return FButtonPanel; }
     TZQCustomGraphicBtn* GetOkButton() const { return FOkButton; }
     TZQCustomGraphicBtn* GetCancelButton() const { return FCancelButton; }
     void Dispatch(TMessage& Message) override;
@@ -35,7 +36,7 @@ private:
     TZQCustomGraphicBtn* AddButton(int Width, const char* Caption, TNotifyEvent OnClick);
 
     TZQColorStorage* FColorStorage = nullptr; // not owned
-    TWinControl* FButtonPanel = nullptr;
+    TZQPanel* FButtonPanel = nullptr;
     TZQCustomGraphicBtn* FOkButton = nullptr;
     TZQCustomGraphicBtn* FCancelButton = nullptr;
     TZQColorGrid* FGrid = nullptr;

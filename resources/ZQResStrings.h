@@ -7,4 +7,6 @@ inline constexpr const char* RStrIntEditRangeHint = "The value must be between <
 inline constexpr const char* RStrCaptionOk = "OK";
 inline constexpr const char* RStrCaptionCancel = "Cancel";
 inline constexpr const char* RStrCaptionOther = "O&ther";
+inline constexpr const char* RStrUnregisteredTreeNodeClass = "Unregistered Tree Node Class: %s";
+inline constexpr const char* RStrNoneCaption = "<None>";
 inline constexpr const char* RStrInvalidColorCount = "Inavlid Color Count %d, must be between %d and %d.";
