@@ -15,9 +15,10 @@ ZQ_IMPLEMENT_CLASS(TZQColorGrid, TZQColorPopupWindow, [](TClassBuilder<TZQColorG
     B.Integer("ColumnCount", &T::GetColumnCount, &T::SetColumnCount).Default(4);
     B.Integer("ColorCount", &T::GetColorCount, &T::SetColorCount).Default(20);
     B.Object("Colors", &T::GetColors, &T::SetColors).Stored(&T::StoreColors);
-    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor)
-        .Default(0xFFFFFF)
-        .Idents(&ColorIdents);
+    // A fresh grid holds the first palette colour and clBtnFace, not the values the platform
+    // declares ($FFFFFF, clWindow): with those as defaults, a grid set to them would write nothing
+    // and read back different. Both are always written instead.
+    B.Integer("SelectedColor", &T::GetSelectedColor, &T::SetSelectedColor).NoDefault().Idents(&ColorIdents);
     B.Enum("SelectionMarkStyle", &T::GetSelectionMarkStyle, &T::SetSelectionMarkStyle,
            SelectionMarkStyleNames)
         .Default(int(smRaute));
@@ -25,7 +26,7 @@ ZQ_IMPLEMENT_CLASS(TZQColorGrid, TZQColorPopupWindow, [](TClassBuilder<TZQColorG
     B.Bool("HotTrack", &T::GetHotTrack, &T::SetHotTrack).Default(true);
     B.Bool("TabStop", &T::GetTabStop, &T::SetTabStop).Default(true);
     B.Integer("TabOrder", &T::GetTabOrder, &T::SetTabOrder).Default(-1);
-    B.Integer("Color", &T::GetColor, &T::SetColor).Default(clWindow).Idents(&ColorIdents);
+    B.Integer("Color", &T::GetColor, &T::SetColor).NoDefault().Idents(&ColorIdents);
     B.Event("OnColorChanged", &T::OnColorChanged);
     PublishGdiControlCommon(B);
 })

@@ -110,6 +110,8 @@ public:
     bool IsFontStored() const { return !FParentFont; }
     bool IsShowHintStored() const { return !FParentShowHint; }
     bool IsCtl3DStored() const { return !FParentCtl3D; }
+    // The anchors are written when they differ from those that come with the alignment.
+    bool IsAnchorsStored() const { return FAnchors != AnchorsOfAlign(FAlign); }
     bool GetIsControl() const { return FIsControl; }
     void SetIsControl(bool Value) { FIsControl = Value; }
 

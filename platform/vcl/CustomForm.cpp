@@ -103,6 +103,12 @@ TCustomForm::~TCustomForm()
         Screen->RemoveForm(this);
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root)
+{
+    TWinControl::GetChildren(Proc, Root);
+    TComponent::GetChildren(Proc, Root);
+}
+
 // ---- Window ----------------------------------------------------------------------------------
 
 void TCustomForm::CreateParams(TCreateParams& Params)

@@ -74,6 +74,9 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // A form file holds the form's controls and, as the root, the components it owns that have
+    // no parent (non-visual ones), which the controls may refer to.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Dispatch(TMessage& Message) override;
 
     // A form read from a form file made at another resolution than the screen's is scaled to

@@ -307,8 +307,10 @@ void TWinControl::InsertControl(TControl* AControl)
         FControls.push_back(w);
         FTabList.push_back(w);
     } else {
-        auto firstWin = std::find_if(FControls.begin(), FControls.end(),
-                                     [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+        // The windowless children come first, so the first windowed one is a partition point.
+        auto firstWin = std::partition_point(FControls.begin(), FControls.end(), [](TControl* c) {
+            return dynamic_cast<TWinControl*>(c) == nullptr;
+        });
         FControls.insert(firstWin, AControl);
     }
     // Take over what the parent's settings say.
@@ -326,17 +328,31 @@ void TWinControl::InsertControl(TControl* AControl)
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
 }
 
+namespace {
+
+// Erases Item once, looking from the back: a parent frees its children last first.
+template <typename T> void EraseFromBack(std::vector<T*>& V, T* Item)
+{
+    for (size_t i = V.size(); i-- > 0;)
+        if (V[i] == Item) {
+            V.erase(V.begin() + std::ptrdiff_t(i));
+            return;
+        }
+}
+
+} // namespace
+
 void TWinControl::RemoveControl(TControl* AControl)
 {
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
         w->RemoveFocus(true);
         w->DestroyHandle();
-        FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+        EraseFromBack(FTabList, w);
     } else {
         AControl->InvalidateControl(AControl->FVisible, false);
     }
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    EraseFromBack(FControls, AControl);
     AControl->FParent = nullptr;
     if (!IsDestroying())
         Realign();
@@ -1201,10 +1217,10 @@ void TWinControl::WMNCCalcSize(TWMNCCalcSize Message)
     DefaultHandler(Message);
     RECT* r = Message.Rect();
     TRect m = BevelMargins();
-    r->left += m.left;
-    r->top += m.top;
-    r->right = std::max(r->left, r->right - m.right);
-    r->bottom = std::max(r->top, r->bottom - m.bottom);
+    r->left = ZQSatAdd(r->left, m.left);
+    r->top = ZQSatAdd(r->top, m.top);
+    r->right = std::max(r->left, ZQSatSub(r->right, m.right));
+    r->bottom = std::max(r->top, ZQSatSub(r->bottom, m.bottom));
 }
 
 void TWinControl::WMNCPaint(TMessage& Message)
@@ -1221,7 +1237,8 @@ void TWinControl::WMNCPaint(TMessage& Message)
     POINT co{0, 0};
     ::ClientToScreen(FHandle, &co);
     RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
-    RECT outer{client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+    RECT outer{ZQSatSub(client.left, m.left), ZQSatSub(client.top, m.top), ZQSatAdd(client.right, m.right),
+               ZQSatAdd(client.bottom, m.bottom)};
     if (!FBrush)
         UpdateBrush();
     int saved = SaveDC(dc);

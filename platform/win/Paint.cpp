@@ -56,9 +56,8 @@ cairo_surface_t* BackingOf(TWindow* W)
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
 {
     POINT wo = ZQWindowOriginInBacking(W);
-    RECT own = WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height())
-                           : Rect(wo.x + W->ClientRect.left, wo.y + W->ClientRect.top,
-                                  wo.x + W->ClientRect.right, wo.y + W->ClientRect.bottom);
+    RECT own =
+        WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height()) : ZQShifted(W->ClientRect, wo.x, wo.y);
     TRegionData rgn(own);
     // Inside every ancestor's client area, and not under siblings above W or above an ancestor.
     std::vector<RECT> holes;
@@ -70,7 +69,7 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         for (TWindow* s : p->Children) {
             if (s == w)
                 break;
-            RECT sr = Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height());
+            RECT sr = ZQShifted(s->Rect, po.x, po.y);
             if (s->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(sr, mine)))
                 holes.push_back(sr);
         }
@@ -83,8 +82,7 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
     for (TWindow* c : W->Children) {
         if (!c->IsVisibleFlag())
             continue;
-        RECT hole = TRegionData::IntersectRects(
-            Bounds(co.x + c->Rect.left, co.y + c->Rect.top, c->Width(), c->Height()), client);
+        RECT hole = TRegionData::IntersectRects(ZQShifted(c->Rect, co.x, co.y), client);
         if (!TRegionData::IsEmptyRect(hole))
             holes.push_back(hole);
     }

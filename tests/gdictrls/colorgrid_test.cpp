@@ -221,6 +221,21 @@ TEST_F(ZQColorGrid, AFreshGridWritesItsSelectedColourButNotThePalette)
     EXPECT_EQ(read->GetSelectedColorIdx(), 0);
 }
 
+TEST_F(ZQColorGrid, WhiteAndTheWindowColourSurviveAFormFile)
+{
+    // The platform declares $FFFFFF and clWindow as defaults, which a fresh grid does not hold.
+    TZQColorGrid* grid = NewGrid();
+    grid->SetSelectedColor(TColor(0xFFFFFF));
+    grid->SetColor(clWindow);
+    ASSERT_EQ(grid->GetSelectedColorIdx(), 19);
+    auto* copy = new TForm(nullptr);
+    ReadComponentFromText(WriteComponentToText(Form), copy);
+    auto* read = dynamic_cast<TZQColorGrid*>(copy->FindComponent("Grid"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetSelectedColorIdx(), 19);
+    EXPECT_EQ(read->GetColor(), clWindow);
+}
+
 TEST_F(ZQColorGrid, SettersDrawNothingWithoutAWindow)
 {
     auto* grid = new TZQColorGrid(nullptr); // no parent: a window cannot even be made
