@@ -230,6 +230,10 @@ void ZQDefNcPaint(TWindow* W)
 {
     if (!ZQIsShown(W))
         return;
+    bool framed = (W->Style & (WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) ||
+                  (W->ExStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+    if (!framed && !HasCaption(W) && !W->VScroll.Visible && !W->HScroll.Visible)
+        return; // nothing of the window system's own to draw: no device context either
     HDC dc = GetWindowDC(W->Handle);
     RECT r = Rect(0, 0, W->Width(), W->Height());
     int f = FrameWidth(W);

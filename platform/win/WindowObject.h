@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/win/ChildStack.h"
 #include "platform/win/Region.h"
 #include "platform/win/Screen.h"
 #include "platform/win/Window.h"
@@ -61,6 +63,10 @@ struct TWindow
     void* ClassData = nullptr;           // state of a standard window class (EDIT, SCROLLBAR ...)
     const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
+    // The children by their rectangles, rebuilt when the stacking generation moved on, and this
+    // window's place among its siblings there.
+    TChildStack Stack;
+    size_t StackIndex = 0;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (Style & WS_VISIBLE) != 0; }
@@ -71,7 +77,7 @@ struct TWindow
 // The window manager: every window, the top-level z-order, the queue, focus, capture.
 struct TWindowManager
 {
-    std::map<uintptr_t, std::unique_ptr<TWindow>> Windows;
+    std::unordered_map<uintptr_t, std::unique_ptr<TWindow>> Windows; // by handle: looked up for every message
     uintptr_t NextHandle = 0x100;
     std::vector<std::unique_ptr<TWindowClass>> Classes;
     std::vector<TWindow*> TopLevel; // z-order: front is the top
@@ -89,6 +95,7 @@ struct TWindowManager
     DWORD MessageTime = 0;
     SIZE ScreenSize{1024, 768};
     uint64_t Generation = 1;
+    uint64_t StackingGeneration = 1; // a child window moved, was shown or hidden, or changed place
     cairo_surface_t* ScreenImage = nullptr;
     int BeepCount = 0;
     UINT LastBeep = 0;
@@ -128,6 +135,10 @@ bool ZQIsShown(TWindow* W); // visible, with every ancestor visible
 // outside visible children (of the client area) and outside visible siblings above it.
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
+// Every change to where child windows are, whether they are shown, or their z-order calls this.
+void ZQMarkStackingChanged();
+// W's children by their rectangles, current, with each child's StackIndex set.
+TChildStack& ZQChildStack(TWindow* W);
 // Inverts the drag frame's pixels on the composed screen image.
 void ZQPaintDragFrame(cairo_t* Cr);
 

@@ -190,6 +190,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
         }
     }
     w->Rect = nr;
+    ZQMarkStackingChanged();
     if (sized || (wp.flags & SWP_FRAMECHANGED))
         ZQRecalcClientRect(w);
     ZQEnsureBacking(w);
@@ -199,6 +200,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
         w->Style |= WS_VISIBLE;
     if (wp.flags & SWP_HIDEWINDOW)
         w->Style &= ~WS_VISIBLE;
+    ZQMarkStackingChanged();
     if (ZQIsShown(w) && (sized || moved || zorder || (wp.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW))) &&
         !(wp.flags & SWP_NOREDRAW))
         ZQInvalidateWhole(w, true);
@@ -243,6 +245,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
         return was;
     if (show) {
         w->Style |= WS_VISIBLE;
+        ZQMarkStackingChanged();
         if (ZQIsShown(w))
             ZQInvalidateWhole(w, true);
         ZQMarkScreenChanged();
@@ -252,6 +255,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
     } else {
         bool shown = ZQIsShown(w);
         w->Style &= ~WS_VISIBLE;
+        ZQMarkStackingChanged();
         if (shown)
             ZQInvalidateUncovered(w, w->Rect);
         ZQNotifyTopLevel(w, ztcHidden);

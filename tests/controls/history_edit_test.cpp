@@ -5,6 +5,7 @@
 #include "combobox_fixture.h"
 #include "controls/ZQHistoryEdit.h"
 #include "controls/ZQHistoryPopupWindow.h"
+#include "tests/support/CountingStorage.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -126,6 +127,58 @@ TEST_F(HistoryEdit, EveryCountReadsTheStorageAgain)
     Store({{"Entry1", "later"}});
     Add(h, "mine");
     EXPECT_EQ(Stored(), (std::vector<String>{"Entry0=late", "Entry1=later", "Entry2=mine"}));
+}
+
+// Every count sees the stored entries. A storage that keeps a change count is read again only
+// when it changed since the last reading, any other one at every count.
+TEST_F(HistoryEdit, ACountReadsTheStorageOnlyWhenItChanged)
+{
+    for (bool changeCount : {true, false}) {
+        SCOPED_TRACE(changeCount ? "with a change count" : "without a change count");
+        auto* counting = new TCountingStorage(ZQCreateMemoryStorage(), changeCount);
+        TComPtr<IZQValueStorage> storage(counting);
+        Data->SetStorage(storage.Get());
+        ASSERT_TRUE(ZQOpenAbsoluteKey(storage.Get(), "HistoryLists\\Search", true));
+        storage->WriteString("Entry0", "one");
+        TZQHistoryEdit* h = NewHistory();
+        TZQPopupListWindow* list = h->GetPopupWindow();
+        int unchanged = changeCount ? 0 : 1; // readings per count while nothing changes
+
+        int before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 1);
+        EXPECT_EQ(list->TotalItemCount(), 1);
+        EXPECT_EQ(counting->NameListings - before, 2 * unchanged);
+
+        storage->WriteString("Entry1", "two");
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, 1 + unchanged);
+
+        // Writing a value as it is changes nothing; a change under another key is a change.
+        storage->WriteString("Entry1", "two");
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, unchanged);
+        ASSERT_TRUE(ZQOpenAbsoluteKey(storage.Get(), "Elsewhere", true));
+        storage->WriteInteger("Tick", 1);
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, 1);
+
+        // Typing with the list open reads nothing more while the storage stays as it is.
+        Type("t");
+        ASSERT_TRUE(list->ListVisible());
+        before = counting->NameListings;
+        Type("w");
+        EXPECT_EQ(list->GetCacheItemText(list->GetSelectedIdx() - list->GetItemIdxOffset()), "two");
+        if (changeCount)
+            EXPECT_EQ(counting->NameListings - before, 0);
+        else
+            EXPECT_GT(counting->NameListings - before, 0);
+        Press(VK_ESCAPE);
+        delete h;
+    }
 }
 
 TEST_F(HistoryEdit, TypingSelectsTheNearestEntryAndKeepsTheText)
