@@ -2,7 +2,21 @@
 
 #include <map>
 
+#include "platform/win/DisabledText.h"
 #include "platform/win/Windows.h"
+
+namespace {
+// Captions are one line; an ampersand marks the accelerator, which is underlined, and "&&" shows
+// one ampersand.
+constexpr UINT CCaptionFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP;
+
+TSize CaptionExtent(TCanvas* Canvas, const String& Caption)
+{
+    RECT r{0, 0, 0, 0};
+    DrawText(Canvas->GetHandle(), Caption.data(), int(Caption.size()), &r, CCaptionFormat | DT_CALCRECT);
+    return TSize{r.right - r.left, r.bottom - r.top};
+}
+} // namespace
 
 ZQ_IMPLEMENT_CLASS(TZQGraphicBtnBase, TZQWindowlessControl, [](TClassBuilder<TZQGraphicBtnBase>& B) {
     using T = TZQGraphicBtnBase;
@@ -275,7 +289,7 @@ TSize TZQCustomGraphicBtn::ContentSize()
     if (!caption.empty()) {
         TCanvas* c = GetCanvas();
         c->SetFont(TControl::GetFont());
-        TSize t = c->TextExtent(caption);
+        TSize t = CaptionExtent(c, caption);
         s.cx += t.cx + (image ? FSpacing : 0);
         s.cy = std::max(s.cy, t.cy);
     }
@@ -307,10 +321,17 @@ void TZQCustomGraphicBtn::PaintContent(const TRect& R)
         return;
     c->SetFont(TControl::GetFont());
     c->GetBrush()->SetStyle(bsClear);
-    if (GetEnabled())
-        c->TextOut(x, y, caption);
-    else
-        c->TextOutDisabled(x, y, caption);
+    TSize t = CaptionExtent(c, caption);
+    RECT r{x, y, x + t.cx, y + t.cy};
+    int mode = SetBkMode(c->GetHandle(), TRANSPARENT);
+    if (GetEnabled()) {
+        SetTextColor(c->GetHandle(), COLORREF(ColorToRGB(TControl::GetFont()->GetColor())));
+        DrawText(c->GetHandle(), caption.data(), int(caption.size()), &r, CCaptionFormat);
+    } else {
+        ZQDrawDisabledText(c->GetHandle(), caption.data(), int(caption.size()), &r, CCaptionFormat,
+                           COLORREF(ColorToRGB(clBtnShadow)));
+    }
+    SetBkMode(c->GetHandle(), mode);
 }
 
 void TZQCustomGraphicBtn::Dispatch(TMessage& Message)

@@ -14,6 +14,11 @@ void ZQDrawFocusRect(TCanvas* Canvas, const TRect& Rect, bool Focused, TColor Co
     brush->SetStyle(oldStyle);
 }
 
+TColor ZQInverseRGB(TColor Color)
+{
+    return TColor(uint32_t(ColorToRGB(Color)) ^ 0x00FFFFFFu);
+}
+
 void ZQFillCanvas(TCanvas* Canvas, const TRect& Rect, TColor Color)
 {
     if (!Canvas)

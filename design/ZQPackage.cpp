@@ -11,16 +11,27 @@ bool GLoaded = false;
 
 const std::vector<TClass>& ZQPackageClasses()
 {
-    static const std::vector<TClass> classes = {
-        TZQEdit::StaticClass(),          TZQMemo::StaticClass(),
-        TZQIntegerEdit::StaticClass(),   TZQBinaryEdit::StaticClass(),
-        TZQCheckBox::StaticClass(),      TZQRadioButton::StaticClass(),
-        TZQComboBox::StaticClass(),      TZQHistoryEdit::StaticClass(),
-        TZQControlBar::StaticClass(),    TZQCtlBarSeparator::StaticClass(),
-        TZQCtlBarDivider::StaticClass(), TZQDockSite::StaticClass(),
-        TZQTreeView::StaticClass(),      TZQSplitter::StaticClass(),
-        TZQPanel::StaticClass(),         TZQScrollBox::StaticClass(),
-        TZQPersistentData::StaticClass()};
+    static const std::vector<TClass> classes = {TZQEdit::StaticClass(),
+                                                TZQMemo::StaticClass(),
+                                                TZQIntegerEdit::StaticClass(),
+                                                TZQBinaryEdit::StaticClass(),
+                                                TZQCheckBox::StaticClass(),
+                                                TZQRadioButton::StaticClass(),
+                                                TZQComboBox::StaticClass(),
+                                                TZQHistoryEdit::StaticClass(),
+                                                TZQControlBar::StaticClass(),
+                                                TZQCtlBarSeparator::StaticClass(),
+                                                TZQCtlBarDivider::StaticClass(),
+                                                TZQDockSite::StaticClass(),
+                                                TZQTreeView::StaticClass(),
+                                                TZQSplitter::StaticClass(),
+                                                TZQPanel::StaticClass(),
+                                                TZQScrollBox::StaticClass(),
+                                                TZQColorGrid::StaticClass(),
+                                                TZQColorPicker::StaticClass(),
+                                                TZQBrushStylePicker::StaticClass(),
+                                                TZQPenBrushPreview::StaticClass(),
+                                                TZQPersistentData::StaticClass()};
     return classes;
 }
 

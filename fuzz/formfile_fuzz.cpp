@@ -1,6 +1,7 @@
-// Form-file reader on arbitrary bytes. Reading must succeed or raise one of the framework's
-// exceptions; it must not crash, leak or hang. A file that reads must also survive the round trip:
-// writing the tree, reading that text into a fresh root and writing again gives the same text.
+// Form-file reader on arbitrary bytes, with the test classes and the package's controls. Reading must succeed
+// or raise one of the framework's exceptions; it must not crash, leak or hang. A file that reads must also
+// survive the round trip: writing the tree, reading that text into a fresh root and writing again gives the
+// same text.
 #include <cstdint>
 #include <cstdlib>
 

@@ -104,6 +104,14 @@ bool TZQColorStorage::IsEqualTo(const TZQColorStorage* Other) const
     return Other && Other->FColors == FColors;
 }
 
+bool TZQColorStorage::IsFreshSystemPalette() const
+{
+    TZQColorStorage palette(std::min<int32_t>(GetColorCount(), 20), true);
+    auto tail = FColors.begin() + palette.GetColorCount();
+    return std::equal(FColors.begin(), tail, palette.FColors.begin()) &&
+           std::all_of(tail, FColors.end(), [](TColor C) { return C == 0; });
+}
+
 void TZQColorStorage::DefineProperties(TFiler* Filer)
 {
     TPersistent::DefineProperties(Filer);

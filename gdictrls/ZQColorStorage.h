@@ -27,6 +27,9 @@ public:
     void DefineProperties(TFiler* Filer) override;
     // Same count and the same entries, bit for bit; false for no storage.
     virtual bool IsEqualTo(const TZQColorStorage* Other) const;
+    // Equal to a fresh storage of the same count filled from the system palette (the palette, then
+    // black), worked out without making one: what the colour controls leave out of form files.
+    bool IsFreshSystemPalette() const;
 
     int32_t GetColorCount() const { return int32_t(FColors.size()); }
     // Keeps the first entries; entries gained hold black. An invalid count raises and changes nothing.

@@ -5,6 +5,7 @@ inline constexpr const char* RStrSpinBtnHintUp = "Increment Value";
 inline constexpr const char* RStrSpinBtnHintDown = "Decrement Value";
 inline constexpr const char* RStrIntEditRangeHint = "The value must be between <Min> and <Max>";
 inline constexpr const char* RStrCaptionOk = "OK";
+inline constexpr const char* RStrCaptionCancel = "Cancel";
 inline constexpr const char* RStrCaptionOther = "O&ther";
 inline constexpr const char* RStrUnregisteredTreeNodeClass = "Unregistered Tree Node Class: %s";
 inline constexpr const char* RStrNoneCaption = "<None>";

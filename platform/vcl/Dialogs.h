@@ -1,9 +1,12 @@
-// Unit Dialogs: message dialogs, a modal form of our own with an icon, the word-wrapped message
-// and a row of buttons.
+// Unit Dialogs: the standard colour dialog, and message dialogs (a modal form of our own with an
+// icon, the word-wrapped message and a row of buttons).
 #pragma once
 
 #include <functional>
 
+#include "platform/vcl/ColorDialog.h"
+#include "platform/vcl/ColorDialogForm.h"
+#include "platform/vcl/ColorHls.h"
 #include "platform/vcl/Form.h"
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };

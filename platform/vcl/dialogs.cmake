@@ -1,2 +1,3 @@
-# Unit Dialogs: message dialogs.
-list(APPEND ZQ_SOURCES Dialogs.cpp)
+# Unit Dialogs: message dialogs, the standard colour dialog, its form, the parts it draws and the
+# HLS conversion.
+list(APPEND ZQ_SOURCES Dialogs.cpp ColorDialog.cpp ColorDialogForm.cpp ColorDialogParts.cpp ColorHls.cpp)

@@ -256,3 +256,17 @@ TEST(ColorStorage, AFormFileWithABadCountFailsToLoad)
                  Exception);
     EXPECT_EQ(back.GetColors()->GetColorCount(), 1);
 }
+
+TEST(ZQColorStoragePalette, AFreshSystemPaletteIsToldApartFromAnyChange)
+{
+    for (int32_t count : {0, 5, 20, 30}) {
+        TZQColorStorage fresh(count, true);
+        EXPECT_TRUE(fresh.IsFreshSystemPalette()) << count;
+        TZQColorStorage reference(count, true);
+        EXPECT_TRUE(fresh.IsEqualTo(&reference)) << count;
+        if (count == 0)
+            continue;
+        fresh.SetColor(count - 1, TColor(0x123456));
+        EXPECT_FALSE(fresh.IsFreshSystemPalette()) << count;
+    }
+}

@@ -3,7 +3,7 @@
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Label.h"
-#include "support/Later.h"
+#include "tests/support/LaterTimer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // ShowModal: its own loop ends when a handler sets ModalResult; the other forms are disabled
 // meanwhile and the previous form is active again afterwards.
 #include "forms_controls.h"
-#include "support/Later.h"
+#include "tests/support/LaterTimer.h"
 
 namespace {
 

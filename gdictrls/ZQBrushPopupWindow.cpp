@@ -1,0 +1,31 @@
+#include "gdictrls/ZQBrushPopupWindow.h"
+
+#include "base/ZQFreeNotifyGuard.h"
+#include "gdictrls/ZQBrushStylePicker.h"
+#include "gdictrls/ZQGdiDrawing.h"
+
+ZQ_IMPLEMENT_CLASS(TZQBrushPopupWindow, TZQColorBrushPopupWindow, ZQ_NO_PROPERTIES)
+
+TZQBrushStylePicker* TZQBrushPopupWindow::BrushPicker() const
+{
+    return dynamic_cast<TZQBrushStylePicker*>(GetOwner());
+}
+
+void TZQBrushPopupWindow::FillSquare(const TRect& Rect, int32_t Index)
+{
+    TZQBrushStylePicker* picker = BrushPicker();
+    if (picker && Index >= 0 && Index < CBrushStyleCount)
+        FillBrushRect(GetCanvas(), Rect, TBrushStyle(Index), picker->GetBrushColor(), GetColor());
+}
+
+void TZQBrushPopupWindow::SelectIndex(int32_t Index)
+{
+    TZQBrushStylePicker* picker = BrushPicker();
+    if (!picker || Index < 0 || Index >= CBrushStyleCount)
+        return;
+    // The picker's event may free the picker, and this popup with it.
+    TZQFreeNotifyGuard alive(this);
+    picker->SetBrushStyle(TBrushStyle(Index));
+    if (alive.Alive())
+        Close();
+}
