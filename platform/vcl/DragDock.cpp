@@ -314,5 +314,7 @@ bool TWinControl::DoUnDock(TWinControl* NewTarget, TControl* Client)
     bool allow = true;
     if (OnUnDock)
         OnUnDock(this, Client, NewTarget, allow);
-    return allow;
+    // The site hears that the client leaves, and may still hold it back.
+    return allow && Perform(CM_UNDOCKCLIENT, reinterpret_cast<WPARAM>(NewTarget),
+                            reinterpret_cast<LPARAM>(Client)) == 0;
 }

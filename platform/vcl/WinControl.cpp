@@ -7,6 +7,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
+#include "platform/win/NotifyHeader.h"
 #include "platform/win/Windows.h"
 
 ZQ_IMPLEMENT_CLASS(TWinControl, TControl, ZQ_NO_PROPERTIES)
@@ -1240,7 +1241,9 @@ void TWinControl::WMCommand(TWMCommand Message)
 
 void TWinControl::WMNotify(TMessage& Message)
 {
-    if (!DoControlMsg(reinterpret_cast<HWND>(Message.WParam), Message))
+    // The sender is named in the header; wParam is only its id.
+    auto* hdr = reinterpret_cast<const NMHDR*>(Message.LParam);
+    if (!hdr || !DoControlMsg(hdr->hwndFrom, Message))
         DefaultHandler(Message);
 }
 
