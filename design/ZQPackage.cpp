@@ -1,5 +1,6 @@
 #include "design/ZQPackage.h"
 
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
@@ -14,7 +15,8 @@ void RegisterStreamableClasses()
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
                      TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
                      TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
-                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass()});
+                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(), TZQPersistentData::StaticClass(),
+                     TZQSplitter::StaticClass(), TZQPanel::StaticClass(), TZQScrollBox::StaticClass()});
 }
 } // namespace
 
@@ -24,6 +26,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQCmmCtrlsInitialization();
     ZQGdiCtrlsInitialization();
     RegisterStreamableClasses();
 }
@@ -34,6 +37,7 @@ void ZQPackageUnload()
         return;
     GLoaded = false;
     ZQGdiCtrlsFinalization();
+    ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }
 

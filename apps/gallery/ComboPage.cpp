@@ -3,6 +3,7 @@
 #include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPageRegistry.h"
 
+#include "apps/gallery/GallerySettings.h"
 #include "base/ZQCommon.h"
 #include "controls/ZQComboBox.h"
 #include "controls/ZQHistoryEdit.h"
@@ -19,12 +20,10 @@ void TComboPage::SetStatus(const String& Text)
 // A settings file that cannot be read is left alone: the history then lasts for this run only.
 void TComboPage::OpenHistoryStorage()
 {
-    try {
-        FStorage = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
-    } catch (const EZQException& e) {
-        FStorage = ZQCreateMemoryStorage();
-        SetStatus(String("History not saved: ") + e.what());
-    }
+    String error;
+    FStorage = TComPtr<IZQValueStorage>(ZQGallerySettings(&error));
+    if (!error.empty())
+        SetStatus("History not saved: " + error);
     if (auto* data = Find<TZQPersistentData>("HistoryData"))
         data->SetStorage(FStorage.Get());
     if (auto* history = Find<TZQHistoryEdit>("HistoryEdit"))
@@ -53,14 +52,11 @@ void TComboPage::RegisterHandlers(TForm* Form)
                              if (!history)
                                  return;
                              history->AddCurrentTextToHistory();
-                             TComPtr<IZQFileStorage> file;
-                             try {
-                                 if (Supports(FStorage.Get(), file))
-                                     file->Save();
+                             String error;
+                             if (ZQSaveGallerySettings(&error))
                                  SetStatus("Added \"" + history->GetText() + "\" to the history");
-                             } catch (const EZQException& e) {
-                                 SetStatus(String("History not saved: ") + e.what());
-                             }
+                             else
+                                 SetStatus("History not saved: " + error);
                          }));
 }
 

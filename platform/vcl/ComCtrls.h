@@ -1,5 +1,9 @@
-// Unit ComCtrls: the common controls over the window system's common window classes.
+// Unit ComCtrls: the common controls' wrappers.
 #pragma once
 
+#include "platform/vcl/CustomTreeView.h"
+#include "platform/vcl/TreeNode.h"
+#include "platform/vcl/TreeNodes.h"
+#include "platform/vcl/TreeView.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/TabSheet.h"

@@ -180,11 +180,15 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    // Copy: a handler may free components of ours.
-    std::vector<TComponent*> owned = FComponents;
-    for (TComponent* c : owned)
-        if (std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
-            c->Notification(AComponent, Operation);
+    // From the last to the first, by index: a handler may free components of ours, which then
+    // leave the list; the index is brought back into it, so that no freed one is reached. (A copy
+    // of the list checked against the list for each entry did the same at a cost that grew with
+    // the square of the components, for every insertion and removal.)
+    for (size_t i = FComponents.size(); i-- > 0;) {
+        FComponents[i]->Notification(AComponent, Operation);
+        if (i > FComponents.size())
+            i = FComponents.size();
+    }
 }
 
 void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)

@@ -66,7 +66,8 @@ public:
     // Loading brackets used by the form reader; Loaded runs after the whole tree is read.
     virtual void Loaded();
     void BeginLoading() { FComponentState << csLoading << csReading; }
-    void EndReading() { FComponentState >> csReading; }
+    // Reading ends for every component read before any of them hears Loaded.
+    virtual void EndReading() { FComponentState >> csReading; }
     // A read that failed: the component leaves the loading state without Loaded.
     void CancelLoading() { FComponentState >> csLoading >> csReading; }
     // Inline components (frames on a form) are written as `inline` and own what is read inside them.

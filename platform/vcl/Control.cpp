@@ -42,11 +42,11 @@ int CursorToIdc(TCursor Cursor)
     case crCross: return IDC_CROSS;
     case crIBeam: return IDC_IBEAM;
     case crSizeNESW: return IDC_SIZENESW;
-    case crSizeNS:
-    case crVSplit: return IDC_SIZENS;
+    case crSizeNS: return IDC_SIZENS;
+    case crVSplit: return IDC_ZQVSPLIT;
     case crSizeNWSE: return IDC_SIZENWSE;
-    case crSizeWE:
-    case crHSplit: return IDC_SIZEWE;
+    case crSizeWE: return IDC_SIZEWE;
+    case crHSplit: return IDC_ZQHSPLIT;
     case crUpArrow: return IDC_UPARROW;
     case crHourGlass:
     case crSQLWait: return IDC_WAIT;
@@ -223,6 +223,16 @@ void TControl::SetParentComponent(TComponent* Value)
 {
     if (auto* w = dynamic_cast<TWinControl*>(Value))
         SetParent(w);
+}
+
+void TControl::SetName(const String& NewName)
+{
+    auto* ownerControl = dynamic_cast<TControl*>(GetOwner());
+    bool follow = FControlStyle.Contains(csSetCaption) && !IsLoading() &&
+                  !(ownerControl && ownerControl->IsLoading()) && GetName() == GetText();
+    TComponent::SetName(NewName);
+    if (follow)
+        SetText(NewName);
 }
 
 void TControl::SetParent(TWinControl* AParent)

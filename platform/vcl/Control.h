@@ -164,6 +164,9 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
     void Loaded() override;
+    // With csSetCaption, a caption that equals the name follows a new name (a control is
+    // captioned with the name the designer or the code gives it), except while loading.
+    void SetName(const String& NewName) override;
 
     // Events.
     TNotifyEvent OnClick;

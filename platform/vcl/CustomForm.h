@@ -99,6 +99,9 @@ public:
 protected:
     void PaintWindow(HDC Dc) override;
     void Loaded() override;
+    // The window takes the border and client size that were read, so that the controls on the
+    // form find its real size in their Loaded (the form itself hears Loaded last).
+    void EndReading() override;
     void ChangeScale(int M, int D) override;
     virtual void DoCreate();
     virtual void DoDestroy();

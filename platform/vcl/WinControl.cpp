@@ -7,7 +7,6 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
-#include "platform/win/NotifyHeader.h"
 #include "platform/win/Windows.h"
 
 ZQ_IMPLEMENT_CLASS(TWinControl, TControl, ZQ_NO_PROPERTIES)
@@ -156,12 +155,12 @@ void TWinControl::CreateHandle()
     if (FParent && FParent->HandleAllocated()) {
         auto& v = FParent->FControls;
         HWND above = nullptr;
-        for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
-            if (it != std::find(v.begin(), v.end(), this))
-                if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->FHandle) {
-                    above = w->FHandle;
-                    break;
-                }
+        auto self = std::find(v.begin(), v.end(), this);
+        for (auto it = self == v.end() ? self : self + 1; it != v.end(); ++it)
+            if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->FHandle) {
+                above = w->FHandle;
+                break;
+            }
         // Later siblings are above us: go just below the first of them that has a window.
         if (above)
             SetWindowPos(FHandle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -396,6 +395,34 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 }
 
 // ---- Alignment -------------------------------------------------------------------------------
+
+void TWinControl::ScrollBy(int DeltaX, int DeltaY)
+{
+    if (DeltaX == 0 && DeltaY == 0)
+        return;
+    bool visible = FHandle && IsWindowVisible(FHandle);
+    // The window moves its child windows itself; they learn their new place through WM_MOVE.
+    if (visible)
+        ScrollWindow(FHandle, DeltaX, DeltaY, nullptr, nullptr);
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->FHandle) {
+            c->FLeft += DeltaX;
+            c->FTop += DeltaY;
+            WINDOWPOS wp{};
+            wp.x = c->FLeft;
+            wp.y = c->FTop;
+            wp.cx = c->FWidth;
+            wp.cy = c->FHeight;
+            wp.flags = SWP_NOSIZE | SWP_NOZORDER;
+            c->Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+        } else if (!visible) {
+            SetWindowPos(w->FHandle, nullptr, w->FLeft + DeltaX, w->FTop + DeltaY, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    Realign();
+}
 
 void TWinControl::DisableAlign()
 {
@@ -1069,14 +1096,18 @@ void TWinControl::PaintWindow(HDC Dc)
 void TWinControl::PaintControls(HDC Dc, TControl* First)
 {
     auto start = First ? std::find(FControls.begin(), FControls.end(), First) : FControls.begin();
+    // The box of what may be drawn rules out most children of a scrolled window cheaply.
+    RECT clipBox;
+    GetClipBox(Dc, &clipBox);
     for (auto it = start; it != FControls.end(); ++it) {
         TControl* c = *it;
         if (dynamic_cast<TWinControl*>(c))
-            continue;
+            break; // windowed children come after the windowless ones
         if (!c->FVisible && !(c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)))
             continue;
         TRect r = c->GetBoundsRect();
-        if (!RectVisible(Dc, &r))
+        RECT common;
+        if (!IntersectRect(&common, &r, &clipBox) || !RectVisible(Dc, &r))
             continue;
         int saved = SaveDC(Dc);
         POINT org;
@@ -1096,9 +1127,16 @@ void TWinControl::PaintHandler(TWMPaint Message)
         dc = BeginPaint(FHandle, &ps);
     // Opaque windowless children paint over their area: the window leaves it out.
     int saved = SaveDC(dc);
-    for (TControl* c : FControls)
-        if (!dynamic_cast<TWinControl*>(c) && c->FVisible && c->FControlStyle.Contains(csOpaque))
-            ExcludeClipRect(dc, c->FLeft, c->FTop, c->FLeft + c->FWidth, c->FTop + c->FHeight);
+    RECT clipBox, common;
+    GetClipBox(dc, &clipBox);
+    for (TControl* c : FControls) {
+        if (dynamic_cast<TWinControl*>(c))
+            break; // windowed children come after the windowless ones
+        RECT r = c->GetBoundsRect();
+        // Only those in the painted part change the clipping (a scrolled window has many more).
+        if (c->FVisible && c->FControlStyle.Contains(csOpaque) && IntersectRect(&common, &r, &clipBox))
+            ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
     PaintWindow(dc);
     RestoreDC(dc, saved);
     PaintControls(dc, nullptr);
@@ -1241,9 +1279,9 @@ void TWinControl::WMCommand(TWMCommand Message)
 
 void TWinControl::WMNotify(TMessage& Message)
 {
-    // The sender is named in the header; wParam is only its id.
-    auto* hdr = reinterpret_cast<const NMHDR*>(Message.LParam);
-    if (!hdr || !DoControlMsg(hdr->hwndFrom, Message))
+    // The control that sent it names itself in the header; wParam holds only its id.
+    auto* header = reinterpret_cast<const NMHDR*>(Message.LParam);
+    if (!header || !DoControlMsg(header->hwndFrom, Message))
         DefaultHandler(Message);
 }
 

@@ -75,11 +75,19 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
                 holes.push_back(sr);
         }
     }
-    // Never over its own children.
+    // Never over its own children, which show only inside its client area: a child that sticks
+    // out leaves the frame around the client area to its window. Children out of sight make no
+    // holes, which keeps this cheap for a window scrolled over many children.
     POINT co = ZQClientOriginInBacking(W);
-    for (TWindow* c : W->Children)
-        if (c->IsVisibleFlag())
-            holes.push_back(Bounds(co.x + c->Rect.left, co.y + c->Rect.top, c->Width(), c->Height()));
+    RECT client = Bounds(co.x, co.y, W->ClientRect.Width(), W->ClientRect.Height());
+    for (TWindow* c : W->Children) {
+        if (!c->IsVisibleFlag())
+            continue;
+        RECT hole = TRegionData::IntersectRects(
+            Bounds(co.x + c->Rect.left, co.y + c->Rect.top, c->Width(), c->Height()), client);
+        if (!TRegionData::IsEmptyRect(hole))
+            holes.push_back(hole);
+    }
     rgn.SubtractMany(holes);
     return rgn;
 }
@@ -257,12 +265,6 @@ int ReleaseDC(HWND, HDC Dc)
 HWND WindowFromDC(HDC Dc)
 {
     return ZQWindowFromDC(Dc);
-}
-
-BOOL ScrollWindow(HWND Wnd, int, int, const RECT* R, const RECT*)
-{
-    // Content is repainted rather than moved: simpler, and every window here paints quickly.
-    return InvalidateRect(Wnd, R, TRUE);
 }
 
 BOOL LockWindowUpdate(HWND)

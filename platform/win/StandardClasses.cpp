@@ -5,6 +5,7 @@ void ZQRegisterEditClass();
 void ZQRegisterScrollBarClass();
 void ZQRegisterButtonClass();
 void ZQRegisterTabControlClass();
+void ZQRegisterTreeViewClass();
 
 void ZQRegisterStandardClasses()
 {
@@ -16,4 +17,5 @@ void ZQRegisterStandardClasses()
     ZQRegisterScrollBarClass();
     ZQRegisterButtonClass();
     ZQRegisterTabControlClass();
+    ZQRegisterTreeViewClass();
 }

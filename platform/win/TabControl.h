@@ -7,7 +7,7 @@
 // Texts travel as UTF-8 (the TCM_* numbers are the platform's narrow ones).
 #pragma once
 
-#include "platform/win/NotifyHeader.h"
+#include "platform/win/CommCtrl.h"
 
 constexpr const char* WC_TABCONTROL = "SysTabControl32";
 

@@ -80,14 +80,17 @@ void ZQRecalcClientRect(TWindow* W)
 
 void ZQInvalidateWhole(TWindow* W, bool Frame)
 {
+    RECT client =
+        Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top);
     W->Update.Clear();
-    W->Update.Add(
-        Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top));
+    W->Update.Add(client);
     W->EraseNeeded = true;
     if (Frame)
         W->NcPaintNeeded = true;
+    // A child outside the client area cannot be seen; it is invalidated when it comes into view
+    // (moving or scrolling it does that).
     for (TWindow* c : W->Children)
-        if (c->IsVisibleFlag())
+        if (c->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(c->Rect, client)))
             ZQInvalidateWhole(c, true);
     ZQMarkScreenChanged();
 }
