@@ -227,9 +227,10 @@ TEST_F(PageControlTest, OnChangeMayFreeThePageControlOrItsForm)
         sheet->SetPageControl(pages);
     }
     bool freed = false;
-    pages->OnChange = [&](TObject*) {
-        delete other;
+    // The handler is part of the page control it frees: it touches nothing after the delete.
+    pages->OnChange = [&freed, other](TObject*) {
         freed = true;
+        delete other;
     };
     Pump();
     RECT r{};
