@@ -61,18 +61,67 @@ int32_t TZQObjectList::InsertAt(TObject* Item, int32_t Index)
 {
     if (!FAcceptDuplicates && IndexOfEqual(Item) >= 0)
         return -1;
-    IInterface* intf = nullptr;
-    if (FRefCounted && Item) {
-        intf = InterfaceOf(Item);
-        if (!intf)
-            throw EZQException("A reference-counted object list takes only objects with interfaces", Item,
-                               "TZQObjectList.Insert");
-    }
+    IInterface* intf = CheckedInterface(Item);
     Index = FSorted ? UpperBound(Item) : ZQBoundedInt(Index, 0, GetCount());
     FItems.insert(FItems.begin() + Index, Item);
     if (intf)
         intf->_AddRef();
     return Index;
+}
+
+IInterface* TZQObjectList::CheckedInterface(TObject* Item) const
+{
+    if (!FRefCounted || !Item)
+        return nullptr;
+    IInterface* intf = InterfaceOf(Item);
+    if (!intf)
+        throw EZQException("A reference-counted object list takes only objects with interfaces", Item,
+                           "TZQObjectList.Insert");
+    return intf;
+}
+
+std::vector<TObject*> TZQObjectList::AddMany(std::vector<TObject*> Items)
+{
+    std::vector<TObject*> refused;
+    if (!FSorted) {
+        for (TObject* item : Items)
+            if (Add(item) < 0)
+                refused.push_back(item);
+        return refused;
+    }
+    for (TObject* item : Items)
+        CheckedInterface(item); // before anything changes
+    // Add puts an item after the items equal to it, so one stable sort of the old items followed
+    // by the new ones gives the same order; the first of a run of equal items is the one that
+    // Add would have kept.
+    std::vector<TObject*> all = FItems;
+    size_t old = all.size();
+    all.insert(all.end(), Items.begin(), Items.end());
+    std::vector<size_t> order(all.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return Compare(all[a], all[b]) < 0; });
+    std::vector<TObject*> items;
+    items.reserve(all.size());
+    std::vector<bool> taken(all.size(), false);
+    for (size_t k = 0; k < order.size(); ++k) {
+        size_t i = order[k];
+        bool duplicate = !FAcceptDuplicates && !items.empty() && Compare(items.back(), all[i]) == 0;
+        if (duplicate && i >= old)
+            continue;
+        items.push_back(all[i]);
+        taken[i] = true;
+    }
+    for (size_t i = old; i < all.size(); ++i)
+        if (!taken[i])
+            refused.push_back(all[i]);
+    FItems.swap(items);
+    for (size_t i = old; i < all.size(); ++i)
+        if (taken[i])
+            if (IInterface* intf = CheckedInterface(all[i]))
+                intf->_AddRef();
+    return refused;
 }
 
 int32_t TZQObjectList::Add(TObject* Item)

@@ -26,6 +26,10 @@ public:
     // it. Answers its index, or -1 when it was refused as a duplicate: the list then has not taken
     // the item, and a caller that handed it over still owns it.
     int32_t Add(TObject* Item);
+    // Adds the items as Add would one after the other, but a sorted list sorts once (n log n)
+    // instead of inserting each. Answers the items it refused as duplicates, in their order; the
+    // caller still owns those.
+    std::vector<TObject*> AddMany(std::vector<TObject*> Items);
     // Inserts at Index, clamped to 0..Count. A sorted list puts the item at its sorted place
     // instead. Answers the index as Add does.
     int32_t Insert(TObject* Item, int32_t Index);
@@ -70,6 +74,7 @@ private:
     int32_t UpperBound(TObject* Item) const;
     int32_t IndexOfEqual(TObject* Item) const;
     int32_t InsertAt(TObject* Item, int32_t Index);
+    IInterface* CheckedInterface(TObject* Item) const; // for RefCounted lists; raises without one
     void Dispose(TObject* Item) const;
 
     std::vector<TObject*> FItems;

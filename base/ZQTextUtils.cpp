@@ -19,11 +19,24 @@ bool SameChar(Char A, Char B, bool IgnoreCase)
     return A == B || (IgnoreCase && CompareTextUnicode(CharToUtf8(A), CharToUtf8(B)) == 0);
 }
 
+bool IsAscii(const String& S)
+{
+    return std::all_of(S.begin(), S.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char FoldAscii(char C)
+{
+    return C >= 'A' && C <= 'Z' ? char(C + 32) : C;
+}
+
 } // namespace
 
 String ZQReplaceChars(const String& S, const String& From, const String& To)
 {
     const std::u32string from = Utf8ToUtf32(From), to = Utf8ToUtf32(To);
+    // ASCII text is its own code points: when none of them is to be replaced it comes back as it is.
+    if (IsAscii(S) && std::none_of(S.begin(), S.end(), [&](char c) { return Contains(from, Char(c)); }))
+        return S;
     std::u32string text = Utf8ToUtf32(S);
     for (Char& c : text) {
         size_t i = from.find(c);
@@ -64,5 +77,15 @@ int32_t ZQCommonPrefixLen(const String& A, const String& B, bool IgnoreCase)
 
 bool ZQIsPrefixStr(const String& Prefix, const String& S, bool IgnoreCase)
 {
+    // An ASCII prefix (value name prefixes are) compares byte by byte: no other character folds to
+    // an ASCII one, and S's first bytes are its first characters while they are ASCII.
+    if (IsAscii(Prefix)) {
+        if (S.size() < Prefix.size())
+            return false;
+        for (size_t i = 0; i < Prefix.size(); ++i)
+            if (Prefix[i] != S[i] && (!IgnoreCase || FoldAscii(Prefix[i]) != FoldAscii(S[i])))
+                return false;
+        return true;
+    }
     return size_t(ZQCommonPrefixLen(Prefix, S, IgnoreCase)) == Utf8ToUtf32(Prefix).size();
 }

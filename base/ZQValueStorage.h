@@ -43,6 +43,10 @@ constexpr TGUID IID_IZQValueStorage = {
 constexpr TGUID IID_IZQValueStorageDirectory = {
     0xE8696A1E, 0xB597, 0x46CD, {0xAB, 0xA3, 0x03, 0x76, 0xEC, 0x82, 0x60, 0x9D}};
 
+// {5A741DD0-3FE6-4FD7-A8B6-9A17DCD085CC}
+constexpr TGUID IID_IZQValueStorageChanges = {
+    0x5A741DD0, 0x3FE6, 0x4FD7, {0xA8, 0xB6, 0x9A, 0x17, 0xDC, 0xD0, 0x85, 0xCC}};
+
 // Values of the current key.
 class IZQValueStorage : public virtual IInterface
 {
@@ -91,6 +95,20 @@ protected:
     ~IZQValueStorageDirectory() = default;
 };
 
+// A count that moves on with every change of a storage's tree (a value written anew or deleted, a
+// key created or deleted) and that no other storage of the process has had. A storage may offer it
+// beside IZQValueStorage, so that a reader can tell that what it read before is still what the
+// storage holds without reading it again.
+class IZQValueStorageChanges : public virtual IInterface
+{
+public:
+    static constexpr const TGUID& IID = IID_IZQValueStorageChanges;
+    virtual uint64_t GetChangeCount() = 0;
+
+protected:
+    ~IZQValueStorageChanges() = default;
+};
+
 // Key helpers. All take a storage that may be nullptr (they then fail or do nothing) and need
 // its IZQValueStorageDirectory to move between keys.
 bool ZQOpenAbsoluteKey(IZQValueStorage* Storage, const String& Path, bool Create);
@@ -104,3 +122,5 @@ void ZQReadSubKeyNames(IZQValueStorage* Storage, std::vector<String>& Names);
 void ZQReadSubKeyNames(IZQValueStorage* Storage, TStrings& Names);
 bool ZQDeleteValue(IZQValueStorage* Storage, const String& Name);
 bool ZQDeleteAbsoluteKey(IZQValueStorage* Storage, const String& Path);
+// The storage's change count; false when it keeps none (every read must then be taken as new).
+bool ZQGetChangeCount(IZQValueStorage* Storage, uint64_t& Count);

@@ -1,8 +1,24 @@
 #include "base/ZQValueStorageBase.h"
 
-TZQValueStorageBase::TZQValueStorageBase(std::unique_ptr<TZQValueStorageKey> Root)
-    : FRoot(std::move(Root)), FCurrent(FRoot.get())
+namespace {
+// Change counts come from one sequence for all storages, so that a reader that kept the count of a
+// storage that has gone cannot take a new storage at the same address for the old one unchanged.
+uint64_t NextChangeCount()
 {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+} // namespace
+
+TZQValueStorageBase::TZQValueStorageBase(std::unique_ptr<TZQValueStorageKey> Root)
+    : FRoot(std::move(Root)), FCurrent(FRoot.get()), FChangeCount(NextChangeCount())
+{
+}
+
+void TZQValueStorageBase::NoteChange()
+{
+    FChangeCount = NextChangeCount();
+    Changed();
 }
 
 TZQValueStorageBase::~TZQValueStorageBase() = default;
@@ -15,6 +31,8 @@ bool TZQValueStorageBase::GetInterface(const TGUID& IID, void** Obj)
         *Obj = static_cast<IZQValueStorage*>(this);
     else if (IID == IID_IZQValueStorageDirectory)
         *Obj = static_cast<IZQValueStorageDirectory*>(this);
+    else if (IID == IID_IZQValueStorageChanges)
+        *Obj = static_cast<IZQValueStorageChanges*>(this);
     else
         return false;
     return true;
@@ -70,7 +88,7 @@ TZQValueStorageKey* TZQValueStorageBase::Resolve(const String& Path, bool Create
     }
     if (firstCreated) {
         if (key)
-            Changed();
+            NoteChange();
         else
             firstCreated->GetParent()->DeleteKey(firstCreated->GetName());
     }
@@ -80,7 +98,7 @@ TZQValueStorageKey* TZQValueStorageBase::Resolve(const String& Path, bool Create
 void TZQValueStorageBase::Write(const String& Name, TZQStorageValue Value)
 {
     if (FCurrent->SetValue(Name, std::move(Value)))
-        Changed();
+        NoteChange();
 }
 
 String TZQValueStorageBase::ReadString(const String& Name, const String& Default)
@@ -148,7 +166,7 @@ bool TZQValueStorageBase::DeleteValue(const String& Name)
 {
     if (!FCurrent->DeleteValue(Name))
         return false;
-    Changed();
+    NoteChange();
     return true;
 }
 
@@ -193,6 +211,6 @@ bool TZQValueStorageBase::DeleteKey(const String& Path)
     if (FCurrent->IsWithin(key))
         FCurrent = parent;
     parent->DeleteKey(key->GetName());
-    Changed();
+    NoteChange();
     return true;
 }

@@ -8,7 +8,9 @@
 
 #include "base/ZQValueStorageKey.h"
 
-class TZQValueStorageBase : public IZQValueStorage, public IZQValueStorageDirectory
+class TZQValueStorageBase : public IZQValueStorage,
+                            public IZQValueStorageDirectory,
+                            public IZQValueStorageChanges
 {
 public:
     TZQValueStorageBase(const TZQValueStorageBase&) = delete;
@@ -37,6 +39,8 @@ public:
     void GetSubKeyNames(std::vector<String>& Names) override;
     bool DeleteKey(const String& Path) override;
 
+    uint64_t GetChangeCount() override { return FChangeCount; }
+
 protected:
     explicit TZQValueStorageBase(std::unique_ptr<TZQValueStorageKey> Root);
     virtual ~TZQValueStorageBase();
@@ -52,8 +56,10 @@ private:
     // after that, they are taken away again, so a failed call changes nothing.
     TZQValueStorageKey* Resolve(const String& Path, bool Create);
     void Write(const String& Name, TZQStorageValue Value);
+    void NoteChange();
 
     std::unique_ptr<TZQValueStorageKey> FRoot;
     TZQValueStorageKey* FCurrent = nullptr;
     std::atomic<int32_t> FRefCount = 0;
+    uint64_t FChangeCount; // a value no other storage of the process has had
 };

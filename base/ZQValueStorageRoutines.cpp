@@ -54,3 +54,12 @@ bool ZQDeleteAbsoluteKey(IZQValueStorage* Storage, const String& Path)
     auto dir = DirectoryOf(Storage);
     return dir && dir->DeleteKey("\\" + Path);
 }
+
+bool ZQGetChangeCount(IZQValueStorage* Storage, uint64_t& Count)
+{
+    TComPtr<IZQValueStorageChanges> changes;
+    if (!Supports(Storage, changes))
+        return false;
+    Count = changes->GetChangeCount();
+    return true;
+}

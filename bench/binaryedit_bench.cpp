@@ -1,7 +1,8 @@
 // The binary editor on a 1 MiB and a 16 GiB file: open and paint the first screen, then Ctrl+End
 // and paint the last one. The editor reads only what it shows, so time and resident memory should
 // not grow with the file; the program prints both ratios, and how many bytes one paint reads
-// compared with the visible lines' bytes.
+// compared with the visible lines' bytes. Last, one digit typed at the end of the 16 GiB file: the
+// time with its repaint, and how much of the editor that repaint covers.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -102,6 +103,43 @@ void BM_OpenPaintEnd(benchmark::State& State)
 
 BENCHMARK(BM_OpenPaintEnd)->Arg(MiB)->Arg(16 * GiB)->Unit(benchmark::kMicrosecond);
 
+RECT GDigitUpdate{};         // what one typed digit left to repaint, client coordinates: the bounds
+long GDigitUpdatePixels = 0; // and the pixels of the region
+
+// One hexadecimal digit typed at the last byte of the 16 GiB file, and the repaint it causes.
+void BM_TypeDigitAtEnd(benchmark::State& State)
+{
+    GEditor->OpenFile(GFiles[16 * GiB], false);
+    GEditor->SetCursorPosition(GEditor->GetStreamSize() - 1);
+    PaintNow();
+    // What the editor has to repaint, seen when its paint message comes.
+    HWND editor = GEditor->GetHandle();
+    Application->OnMessage = [editor](MSG& Msg, bool&) {
+        if (Msg.message != WM_PAINT || Msg.hwnd != editor)
+            return;
+        GetUpdateRect(editor, &GDigitUpdate, FALSE);
+        HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(editor, rgn, FALSE);
+        GDigitUpdatePixels = 0;
+        for (int y = GDigitUpdate.top; y < GDigitUpdate.bottom; ++y)
+            for (int x = GDigitUpdate.left; x < GDigitUpdate.right; ++x)
+                GDigitUpdatePixels += PtInRegion(rgn, x, y) ? 1 : 0;
+        DeleteObject(rgn);
+    };
+    const char digits[] = "123456789"; // an odd cycle: every pair of digits changes the byte
+    size_t next = 0;
+    for (auto _ : State) {
+        WORD vk = WORD(digits[next++ % 9]);
+        Key(vk, true);
+        Key(vk, false);
+        PaintNow();
+    }
+    Application->OnMessage = nullptr;
+    GEditor->SetStream(nullptr);
+}
+
+BENCHMARK(BM_TypeDigitAtEnd)->Unit(benchmark::kMicrosecond);
+
 // A file stream adapter that counts the bytes read through it.
 class TCountingAdapter : public TZQStreamAdapter
 {
@@ -193,6 +231,15 @@ int main(int argc, char** argv)
         std::printf("Resident memory: before %ld KiB, after 1 MiB %ld KiB, after 16 GiB %ld KiB, ratio x%.3f "
                     "(growth %+ld KiB and %+ld KiB)\n",
                     baseline, rs, rb, rs > 0 ? double(rb) / double(rs) : 0.0, rs - baseline, rb - baseline);
+    }
+    if (double digit = figures.UsPerIter["BM_TypeDigitAtEnd"]; digit > 0) {
+        TRect client = GEditor->GetClientRect();
+        const RECT& u = GDigitUpdate;
+        std::printf(
+            "One digit typed at the end of 16 GiB and painted: %.1f us; it left %ld of the %d x %d client "
+            "pixels to repaint, within (%ld,%ld)-(%ld,%ld)\n",
+            digit, GDigitUpdatePixels, client.Width(), client.Height(), long(u.left), long(u.top),
+            long(u.right), long(u.bottom));
     }
     ReportBytesPerPaint();
 

@@ -1,18 +1,15 @@
 // The combo box with 100 and 1,000,000 items: opening the list, and pressing Page Down 100 times
 // in it. The list fetches only its visible rows, so neither should grow with the item count; the
 // program prints the 1,000,000 / 100 ratios (sorted items, where the nearest entry is found by a
-// binary search, and unsorted ones, where it takes a scan). Then typing one character into a
-// history edit whose storage holds 1,000 entries, with how often that reads the history.
+// binary search, and unsorted ones, where it takes a scan). The history edit has a benchmark of
+// its own (history_bench).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
 
-#include "base/ZQMemoryStorage.h"
-#include "base/ZQValueStoragePersistentData.h"
 #include "controls/ZQComboBox.h"
-#include "controls/ZQHistoryEdit.h"
 #include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 
@@ -37,17 +34,6 @@ void Press(WORD Key, WORD Modifier = 0)
         ZQInputKey(Modifier, false);
         Pump();
     }
-}
-
-void TypeChar(char Ch)
-{
-    WORD key = WORD(Ch >= 'a' && Ch <= 'z' ? Ch - 'a' + 'A' : Ch);
-    ZQInputKey(key, true);
-    Pump();
-    ZQInputChar(char32_t(Ch));
-    Pump();
-    ZQInputKey(key, false);
-    Pump();
 }
 
 TForm* NewForm()
@@ -141,107 +127,6 @@ void BM_PageDown100(benchmark::State& State)
     combo->GetParent()->Hide();
 }
 
-// A storage that counts how often the history is read (the list of names, once per reload).
-class TCountingStorage final : public IZQValueStorage, public IZQValueStorageDirectory
-{
-public:
-    explicit TCountingStorage(TComPtr<IZQValueStorage> Inner) : FInner(std::move(Inner))
-    {
-        Supports(FInner.Get(), FDir);
-    }
-    virtual ~TCountingStorage() = default;
-    int NameListings = 0;
-
-    HRESULT QueryInterface(const TGUID& IID, void** Obj) override
-    {
-        if (IID == IZQValueStorage::IID || IID == IInterface::IID)
-            *Obj = static_cast<IZQValueStorage*>(this);
-        else if (IID == IZQValueStorageDirectory::IID)
-            *Obj = static_cast<IZQValueStorageDirectory*>(this);
-        else
-            return E_NOINTERFACE;
-        _AddRef();
-        return S_OK;
-    }
-    int32_t _AddRef() override { return ++FRefs; }
-    int32_t _Release() override
-    {
-        int32_t n = --FRefs;
-        if (n == 0)
-            delete this;
-        return n;
-    }
-    String ReadString(const String& N, const String& D) override { return FInner->ReadString(N, D); }
-    void WriteString(const String& N, const String& V) override { FInner->WriteString(N, V); }
-    int32_t ReadInteger(const String& N, int32_t D) override { return FInner->ReadInteger(N, D); }
-    bool ReadBoolean(const String& N, bool D) override { return FInner->ReadBoolean(N, D); }
-    double ReadDouble(const String& N, double D) override { return FInner->ReadDouble(N, D); }
-    void WriteInteger(const String& N, int32_t V) override { FInner->WriteInteger(N, V); }
-    void WriteBoolean(const String& N, bool V) override { FInner->WriteBoolean(N, V); }
-    void WriteDouble(const String& N, double V) override { FInner->WriteDouble(N, V); }
-    bool ValueExists(const String& N) override { return FInner->ValueExists(N); }
-    bool GetValueType(const String& N, TZQValueType& T) override { return FInner->GetValueType(N, T); }
-    bool DeleteValue(const String& N) override { return FInner->DeleteValue(N); }
-    bool KeyExists(const String& P) override { return FInner->KeyExists(P); }
-    String GetCurrentPath() override { return FInner->GetCurrentPath(); }
-    bool OpenKey(const String& P, bool C) override { return FDir->OpenKey(P, C); }
-    void GetValueNames(std::vector<String>& Names) override
-    {
-        ++NameListings;
-        FDir->GetValueNames(Names);
-    }
-    void GetSubKeyNames(std::vector<String>& Names) override { FDir->GetSubKeyNames(Names); }
-    bool DeleteKey(const String& P) override { return FDir->DeleteKey(P); }
-
-private:
-    TComPtr<IZQValueStorage> FInner;
-    TComPtr<IZQValueStorageDirectory> FDir;
-    int32_t FRefs = 0;
-};
-
-void BM_HistoryTypeChar(benchmark::State& State)
-{
-    bool listOpen = State.range(0) != 0;
-    TForm* form = NewForm();
-    auto* counting = new TCountingStorage(ZQCreateMemoryStorage());
-    TComPtr<IZQValueStorage> storage(counting);
-    ZQOpenAbsoluteKey(storage.Get(), "HistoryLists\\Bench", true);
-    for (int i = 0; i < 1000; ++i)
-        storage->WriteString(Format("Entry%d", i), Format("entry text %04d", (i * 7919) % 1000));
-    auto* data = new TZQPersistentData(form);
-    data->SetStorage(storage.Get());
-    auto* edit = new TZQHistoryEdit(form);
-    edit->SetPersistentData(data);
-    edit->SetHistoryKeyName("Bench");
-    edit->SetParent(form);
-    edit->SetBounds(10, 10, 200, 21);
-    edit->SetFocus();
-    Pump();
-    int64_t typed = 0, listings = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        edit->SetTextWithoutPopup(listOpen ? "entry text 0" : "");
-        if (listOpen)
-            edit->GetPopupWindow()->ShowList(edit->GetText());
-        else
-            edit->GetPopupWindow()->HideList(false);
-        Pump();
-        int before = counting->NameListings;
-        State.ResumeTiming();
-        TypeChar('5');
-        State.PauseTiming();
-        listings += counting->NameListings - before;
-        ++typed;
-        if (!edit->GetPopupWindow()->ListVisible())
-            State.SkipWithError("the list did not open");
-        State.ResumeTiming();
-    }
-    State.counters["reloads_per_char"] = typed ? double(listings) / double(typed) : 0;
-    edit->GetPopupWindow()->HideList(false);
-    delete form;
-    Pump();
-}
-
 BENCHMARK(BM_OpenList)
     ->Args({100, 1})
     ->Args({1000000, 1})
@@ -254,7 +139,6 @@ BENCHMARK(BM_PageDown100)
     ->Args({100, 1})
     ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HistoryTypeChar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class TFigures : public benchmark::ConsoleReporter
 {
@@ -297,12 +181,6 @@ int main(int argc, char** argv)
         ratio("Page Down x100 from the top", "BM_PageDown100/100/0", "BM_PageDown100/1000000/0");
         ratio("Page Down x100, every press moving (back to the top at the end)", "BM_PageDown100/100/1",
               "BM_PageDown100/1000000/1");
-        double closed = ms("BM_HistoryTypeChar/0"), open = ms("BM_HistoryTypeChar/1");
-        if (closed > 0 && open > 0)
-            std::printf(
-                "History edit with 1,000 stored entries, one typed character: %.3f ms opening the list, "
-                "%.3f ms with the list open\n",
-                closed, open);
     }
     for (auto& [key, setup] : GCombos)
         delete setup.Form;

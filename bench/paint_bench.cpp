@@ -1,11 +1,12 @@
-// Painting and composing a 1024 x 768 form of N framed edits, and measuring text with a warm and
-// a cold measurement cache. Prints the time per frame for each N, how it grows against N, and the
+// Painting and composing a 1024 x 768 form of N framed edits in two layouts, and measuring text with a warm
+// and a cold measurement cache. Prints the time per frame for each N, how it grows against N, and the
 // cold/warm ratio of a measurement.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "controls/ZQControls.h"
 #include "design/ZQPackage.h"
@@ -15,13 +16,17 @@
 namespace {
 std::map<int, double> GFrameNs;
 
-TForm* MakeForm(int Count)
+// Two layouts: a grid of edits that fills the form (more edits, smaller cells), and rows of
+// 120 x 21 edits eight to a row, thirty rows deep and then over the first ones again, the layout
+// the peer programs paint.
+enum TLayout { lyGrid, lyRows };
+
+TForm* MakeForm(int Count, TLayout Layout)
 {
     auto* form = new TForm(Application);
     form->SetBounds(0, 0, 1024, 768);
     form->SetBorderStyle(bsNone);
     TRect client = form->GetClientRect();
-    // A grid of edits that fills the form: more edits, smaller cells.
     int columns = 1;
     while (columns * columns < Count)
         ++columns;
@@ -31,19 +36,24 @@ TForm* MakeForm(int Count)
         auto* e = new TZQEdit(form);
         e->SetAutoSize(false);
         e->SetParent(form);
-        e->SetBounds((i % columns) * cw + 1, (i / columns) * ch + 1, std::max(8, cw - 2),
-                     std::max(8, ch - 2));
-        e->SetText("Edit " + IntToStr(i));
+        if (Layout == lyGrid) {
+            e->SetBounds((i % columns) * cw + 1, (i / columns) * ch + 1, std::max(8, cw - 2),
+                         std::max(8, ch - 2));
+            e->SetText("Edit " + IntToStr(i));
+        } else {
+            e->SetBounds((i % 8) * 125 + 4, (i / 8) % 30 * 25 + 4, 120, 21);
+            e->SetText("Edit number " + IntToStr(i));
+        }
     }
     form->Show();
     Application->ProcessMessages();
     return form;
 }
 
-void BM_PaintAndCompose(benchmark::State& State)
+void PaintAndCompose(benchmark::State& State, TLayout Layout)
 {
     int count = int(State.range(0));
-    TForm* form = MakeForm(count);
+    TForm* form = MakeForm(count, Layout);
     HWND h = form->GetHandle();
     for (auto _ : State) {
         // A full frame: everything invalid, painted, then the screen composed.
@@ -51,6 +61,26 @@ void BM_PaintAndCompose(benchmark::State& State)
         Application->ProcessMessages();
         benchmark::DoNotOptimize(ZQComposeScreen());
     }
+    delete form;
+    Application->ProcessMessages();
+}
+
+void BM_PaintAndCompose(benchmark::State& State)
+{
+    PaintAndCompose(State, lyGrid);
+}
+
+void BM_PaintAndComposeRows(benchmark::State& State)
+{
+    PaintAndCompose(State, lyRows);
+}
+
+// The compose step of a frame alone: the screen image made from the form's backing image.
+void BM_ComposeScreen(benchmark::State& State)
+{
+    TForm* form = MakeForm(10, lyRows);
+    for (auto _ : State)
+        benchmark::DoNotOptimize(ZQComposeScreen());
     delete form;
     Application->ProcessMessages();
 }
@@ -76,6 +106,8 @@ void BM_MeasureText(benchmark::State& State)
 }
 
 BENCHMARK(BM_PaintAndCompose)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintAndComposeRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Collects the figures the benchmark library measured, to print the scaling and the ratio.
@@ -105,14 +137,19 @@ int main(int argc, char** argv)
     TFigures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     auto ns = [&](const char* n) { return figures.NsPerIter.count(n) ? figures.NsPerIter[n] : 0.0; };
-    double f10 = ns("BM_PaintAndCompose/10"), f100 = ns("BM_PaintAndCompose/100"),
-           f1000 = ns("BM_PaintAndCompose/1000");
-    if (f10 > 0 && f100 > 0 && f1000 > 0) {
-        std::printf("\nFull frame: 10 edits %.2f ms, 100 edits %.2f ms, 1000 edits %.2f ms\n", f10 / 1e6,
-                    f100 / 1e6, f1000 / 1e6);
-        std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
-                    f100 / f10, f1000 / f100);
+    for (const char* layout : {"BM_PaintAndCompose", "BM_PaintAndComposeRows"}) {
+        std::string name = layout;
+        double f10 = ns((name + "/10").c_str()), f100 = ns((name + "/100").c_str()),
+               f1000 = ns((name + "/1000").c_str());
+        if (f10 > 0 && f100 > 0 && f1000 > 0) {
+            std::printf("\nFull frame (%s layout): 10 edits %.3f ms, 100 edits %.3f ms, 1000 edits %.3f ms\n",
+                        name == "BM_PaintAndCompose" ? "grid" : "rows", f10 / 1e6, f100 / 1e6, f1000 / 1e6);
+            std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
+                        f100 / f10, f1000 / f100);
+        }
     }
+    if (double compose = ns("BM_ComposeScreen"); compose > 0)
+        std::printf("Composing the 1024 x 768 screen alone: %.3f ms of every full frame\n", compose / 1e6);
     double warm = ns("BM_MeasureText/0"), cold = ns("BM_MeasureText/1");
     if (warm > 0 && cold > 0)
         std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm / 1e3, cold / 1e3,

@@ -1,5 +1,5 @@
-# The system libraries ZQCtrls' public targets stand on, as imported targets: cairo, pango with
-# fontconfig, and SDL2 for the presenter when ZQCtrls_PRESENTER is set. Used by the build and by
+# The system libraries ZQCtrls' public targets stand on, as imported targets: cairo with pixman,
+# pango with fontconfig, and SDL2 for the presenter when ZQCtrls_PRESENTER is set. Used by the build and by
 # the installed package's config file. Sets ZQCtrls_DEPENDENCIES_FOUND, and the missing ones in
 # ZQCtrls_DEPENDENCIES_MISSING, instead of failing, so that find_package can answer "not found".
 set(ZQCtrls_DEPENDENCIES_FOUND TRUE)
@@ -21,7 +21,7 @@ macro(zq_find_pkg prefix)
   endif()
 endmacro()
 
-zq_find_pkg(ZQ_CAIRO cairo)
+zq_find_pkg(ZQ_CAIRO cairo pixman-1) # pixman: the fills under cairo, used directly
 zq_find_pkg(ZQ_PANGO pangocairo pango fontconfig)
 if(ZQCtrls_PRESENTER)
   zq_find_pkg(ZQ_SDL2 sdl2)

@@ -33,6 +33,7 @@ ZQ_IMPLEMENT_CLASS(TZQBinaryEdit, TZQFramedWinControl, [](TClassBuilder<TZQBinar
     B.Object("Font", &T::GetFont, &T::SetFont).Stored(&T::IsFontStored);
     B.Bool("ShowHint", &T::GetShowHint, &T::SetShowHint).Stored(&T::IsShowHintStored);
     B.Bool("ParentShowHint", &T::GetParentShowHint, &T::SetParentShowHint).Default(true);
+    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
     B.Enum("DragKind", &T::GetDragKind, &T::SetDragKind, DragKindNames).Default(int(dkDrag));
     B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));
     PublishTabbing(B, true);

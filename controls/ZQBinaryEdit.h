@@ -124,6 +124,14 @@ private:
     int64_t CursorForKey(Word Key, bool& Known);
     // Paints one visible line: Count bytes of the stream in Buffer, padded with spaces to a line.
     void PaintLine(int32_t Row, const uint8_t* Buffer, int32_t Count, int32_t ClientWidth);
+    // The numbers of a line as one text call, each cell's digits where a call per cell puts them.
+    void PaintNumbers(int32_t Row, const uint8_t* Buffer, int32_t Count);
+    // Marks what shows the byte at Position for repainting, if it is visible: its number cell, and
+    // its character with the rest of its line's character column, which moves when a character of
+    // another width takes its place.
+    void InvalidateByte(int64_t Position);
+    // After a key or a click: everything when the view scrolled, else the bytes it touched.
+    void InvalidateChange(int64_t OldTopLine, std::initializer_list<int64_t> Bytes);
     // Expires when the control is freed: handlers that run user code check it before going on.
     std::weak_ptr<char> Life() const { return FLife; }
 

@@ -45,7 +45,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         return;
     }
     auto life = Life();
-    int64_t oldTop = FTopLine, oldCursor = FModel.GetCursorPosition();
+    int64_t oldTop = FTopLine, oldCursor = FModel.GetCursorPosition(), edited = -1;
     if (Shift.Contains(ssCtrl)) {
         switch (Key) {
         case VK_PRIOR: Scroll(bsPageUp); break;
@@ -66,6 +66,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
             FModel.SetCursorPosition(target);
             FModel.ResetEditDigit();
         } else if (FModel.AcceptsDigit(Char(Key))) {
+            edited = FModel.GetCursorPosition();
             if (auto change = FModel.EnterDigit(Char(Key)); change && OnStreamContentsChanged) {
                 OnStreamContentsChanged(this, change->Position, change->Value, change->OriginalValue);
                 if (life.expired()) {
@@ -74,14 +75,14 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
                 }
             }
             FModel.MoveEditPos();
-            Invalidate();
+            InvalidateChange(oldTop, {edited, FModel.GetCursorPosition()});
         }
         LimitCursorPos();
         AdjustVisiblePage();
     }
     bool cursorMoved = FModel.GetCursorPosition() != oldCursor;
     if (FTopLine != oldTop || cursorMoved) {
-        Invalidate();
+        InvalidateChange(oldTop, {oldCursor, edited, FModel.GetCursorPosition()});
         if (FTopLine != oldTop)
             SetVScrollBarPos();
         Key = 0;
@@ -105,7 +106,7 @@ void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         int64_t old = FModel.GetCursorPosition();
         FModel.SetCursorPosition(FTopLine * FBytesPerLine + offset);
         if (FModel.GetCursorPosition() != old) {
-            Invalidate();
+            InvalidateChange(FTopLine, {old, FModel.GetCursorPosition()});
             CursorPosChanged();
             if (life.expired())
                 return;

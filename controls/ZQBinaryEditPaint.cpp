@@ -1,5 +1,6 @@
-// TZQBinaryEdit: painting. Only the visible lines' bytes are read, one read per line into one
-// buffer, and each line's character column is one text call.
+// TZQBinaryEdit: painting. Only the lines inside the area to repaint are read, one read per line
+// into one buffer; each line's numbers are one text call and so is its character column. A change
+// repaints only the bytes it touched.
 #include "controls/ZQBinaryEdit.h"
 
 #include <algorithm>
@@ -76,9 +77,16 @@ void TZQBinaryEdit::Paint()
         c->FillRect(client);
         return;
     }
-    int64_t p = FModel.SeekTo(ZQBinEditBound(FTopLine * FBytesPerLine, 0, size), PaintContext);
+    // The lines the area to repaint reaches, and nothing of the stream beside them.
+    TRect box = c->GetClipRect();
+    int32_t lineHeight = Max(FLineHeight, 1);
+    int32_t firstRow = Max(0, (box.top - FFrameSpace) / lineHeight);
+    int32_t endRow = Min(FVisibleLines, (box.bottom - FFrameSpace + lineHeight - 1) / lineHeight);
+    if (firstRow >= endRow)
+        return;
+    int64_t p = FModel.SeekTo(ZQBinEditBound((FTopLine + firstRow) * FBytesPerLine, 0, size), PaintContext);
     std::vector<uint8_t> buffer(size_t(Max(FBytesPerLine, 0)));
-    for (int32_t row = 0; row < FVisibleLines; ++row) {
+    for (int32_t row = firstRow; row < endRow; ++row) {
         int32_t n = int32_t(Min<int64_t>(FBytesPerLine, Max<int64_t>(size - p, 0)));
         if (n > 0)
             FModel.ReadBytes(buffer.data(), uint32_t(n), PaintContext);
@@ -100,13 +108,14 @@ void TZQBinaryEdit::PaintLine(int32_t Row, const uint8_t* Buffer, int32_t Count,
     int64_t cursor = FModel.GetCursorPosition();
     int32_t y = m.FrameSpace + Row * m.LineHeight;
 
-    for (int32_t j = 0; j < Count; ++j) {
-        bool isCursor = first + j == cursor;
-        brush->SetColor(isCursor ? highlight : color);
-        TRect cell = ZQBinEditNumberCell(j, Row, m);
-        c->TextRect(cell, cell.left + 1, y + 1, FModel.CharNumAsStr(Buffer[j]));
-    }
     brush->SetColor(color);
+    PaintNumbers(Row, Buffer, Count);
+    if (cursor >= first && cursor < first + Count) {
+        brush->SetColor(highlight);
+        TRect cell = ZQBinEditNumberCell(int32_t(cursor - first), Row, m);
+        c->TextRect(cell, cell.left + 1, y + 1, FModel.CharNumAsStr(Buffer[cursor - first]));
+        brush->SetColor(color);
+    }
     if (Count < FBytesPerLine) {
         TRect from = ZQBinEditNumberCell(Count, Row, m), to = ZQBinEditNumberCell(FBytesPerLine - 1, Row, m);
         c->FillRect(Rect(from.left, from.top, to.right, to.bottom));
@@ -125,4 +134,70 @@ void TZQBinaryEdit::PaintLine(int32_t Row, const uint8_t* Buffer, int32_t Count,
         c->TextRect(box, x, y + 1, glyph);
         brush->SetColor(color);
     }
+}
+
+void TZQBinaryEdit::PaintNumbers(int32_t Row, const uint8_t* Buffer, int32_t Count)
+{
+    if (Count <= 0)
+        return;
+    TZQBinEditMetrics m = Metrics();
+    HDC dc = GetCanvas()->GetHandle();
+    String run;
+    std::vector<int> advances;
+    std::vector<int> edges(size_t(m.RadixWidth) + 1);
+    for (int32_t j = 0; j < Count; ++j) {
+        String digits = FModel.CharNumAsStr(Buffer[j]);
+        int n = int(digits.size()); // digits are ASCII: one byte each
+        edges.resize(size_t(Max(n, 1)));
+        GetTextExtentExPoint(dc, digits.data(), n, -1, nullptr, edges.data(), nullptr);
+        // The last digit of a cell reaches to where the next cell's digits begin.
+        int start = ZQBinEditNumberCell(j, Row, m).left + 1;
+        int next = j + 1 < Count ? ZQBinEditNumberCell(j + 1, Row, m).left + 1
+                                 : start + (n > 0 ? edges[size_t(n - 1)] : 0);
+        for (int k = 0; k < n; ++k)
+            advances.push_back(k + 1 < n ? edges[size_t(k)] - (k > 0 ? edges[size_t(k - 1)] : 0)
+                                         : next - start - (k > 0 ? edges[size_t(k - 1)] : 0));
+        run += digits;
+    }
+    TRect first = ZQBinEditNumberCell(0, Row, m), last = ZQBinEditNumberCell(Count - 1, Row, m);
+    RECT line{first.left, first.top, last.right, last.bottom};
+    ExtTextOut(dc, first.left + 1, first.top + 1, ETO_OPAQUE | ETO_CLIPPED, &line, run.data(),
+               UINT(run.size()), advances.data());
+}
+
+void TZQBinaryEdit::InvalidateByte(int64_t Position)
+{
+    if (!HandleAllocated() || FBytesPerLine <= 0 || Position < 0 || Position >= GetStreamSize())
+        return;
+    int64_t line = Position / FBytesPerLine - FTopLine;
+    if (line < 0 || line >= FVisibleLines)
+        return;
+    int32_t row = int32_t(line), column = int32_t(Position % FBytesPerLine);
+    TZQBinEditMetrics m = Metrics();
+    // Both are painted opaque: nothing needs erasing first.
+    RECT cell = ZQBinEditNumberCell(column, row, m);
+    InvalidateRect(GetHandle(), &cell, FALSE);
+    // Where the byte's character begins: after the characters before it on its line.
+    std::vector<uint8_t> before(static_cast<size_t>(column));
+    if (column > 0) {
+        FModel.SeekTo(Position - column, PaintContext);
+        FModel.ReadBytes(before.data(), uint32_t(column), PaintContext);
+    }
+    TCanvas* c = GetCanvas();
+    c->SetFont(TControl::GetFont());
+    int32_t x = c->TextWidth(TextOfBytes(before.data(), column));
+    static_cast<TControlCanvas*>(c)->FreeHandle();
+    TRect chars = ZQBinEditCharColumn(row, FBytesPerLine, GetClientWidth(), m);
+    chars.left = Min(chars.right, chars.left + 1 + x);
+    InvalidateRect(GetHandle(), &chars, FALSE);
+}
+
+void TZQBinaryEdit::InvalidateChange(int64_t OldTopLine, std::initializer_list<int64_t> Bytes)
+{
+    if (FTopLine != OldTopLine) {
+        Invalidate();
+        return;
+    }
+    for (int64_t b : Bytes)
+        InvalidateByte(b);
 }

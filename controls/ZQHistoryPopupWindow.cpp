@@ -17,6 +17,12 @@ bool TListTextEntry::GetInterface(const TGUID& IID, void** Obj)
     return TZQInterfacedObject::GetInterface(IID, Obj);
 }
 
+int TListTextEntry::Compare(TObject* Item1, TObject* Item2)
+{
+    return CompareTextUnicode(static_cast<TListTextEntry*>(Item1)->FText,
+                              static_cast<TListTextEntry*>(Item2)->FText);
+}
+
 namespace {
 const String CValueNamePrefix = "Entry";
 const String CMissingValue = "<None>";
@@ -29,7 +35,7 @@ TListTextEntry* EntryAt(const TZQObjectList& List, int32_t Index)
 
 THistoryPopupWindow::THistoryPopupWindow(TComponent* AOwner)
     : TZQPopupListWindow(AOwner),
-      FHistoryList(std::make_unique<TZQObjectList>(true, false, true, ZQCompareByName))
+      FHistoryList(std::make_unique<TZQObjectList>(true, false, true, TListTextEntry::Compare))
 {
 }
 
@@ -46,22 +52,35 @@ void THistoryPopupWindow::LoadList()
     TZQHistoryEdit* edit = HistoryEdit();
     IZQValueStorage* storage = edit ? edit->ValueStorage() : nullptr;
     if (storage && !edit->GetHistoryKeyName().empty()) {
-        TZQKeyPathKeeper keep(storage);
-        if (ZQOpenAbsoluteKey(storage, edit->BuildHistoryKeyName(), false)) {
-            FHistoryList->Clear();
-            std::vector<String> names;
-            ZQReadValueNames(storage, names);
-            size_t n = names.size();
-            if (edit->GetMaxHistoryEntryCount() >= 1)
-                n = std::min(n, size_t(edit->GetMaxHistoryEntryCount()));
-            for (size_t i = 0; i < n; ++i) {
-                auto* entry = new TListTextEntry(storage->ReadString(names[i], CMissingValue));
-                if (FHistoryList->Add(entry) < 0)
-                    delete entry; // a duplicate: the list did not take it
-            }
+        TLoaded now{storage, edit->BuildHistoryKeyName(), edit->GetMaxHistoryEntryCount(), 0};
+        bool counted = ZQGetChangeCount(storage, now.ChangeCount);
+        if (!counted || !FLoadedValid || !(now == FLoaded)) {
+            TZQKeyPathKeeper keep(storage);
+            if (ZQOpenAbsoluteKey(storage, now.Path, false))
+                ReadList(storage, now.MaxCount);
+            // A missing key keeps the last copy, and stays missing while nothing changes.
+            FLoaded = now;
+            FLoadedValid = counted;
         }
     }
     TZQPopupListWindow::LoadList();
+}
+
+// One pass over the key's values and one sort.
+void THistoryPopupWindow::ReadList(IZQValueStorage* Storage, int32_t MaxCount)
+{
+    std::vector<String> names;
+    ZQReadValueNames(Storage, names);
+    size_t n = names.size();
+    if (MaxCount >= 1)
+        n = std::min(n, size_t(MaxCount));
+    std::vector<TObject*> entries;
+    entries.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        entries.push_back(new TListTextEntry(Storage->ReadString(names[i], CMissingValue)));
+    FHistoryList->Clear();
+    for (TObject* duplicate : FHistoryList->AddMany(std::move(entries)))
+        delete duplicate; // the first of equal texts stays, as when adding one by one
 }
 
 int32_t THistoryPopupWindow::TotalItemCount()
@@ -75,7 +94,7 @@ void THistoryPopupWindow::FetchItem(const int32_t Index, TPopupListDrawCacheItem
     if (!Item)
         return;
     bool inside = Index >= 0 && Index < TotalItemCount();
-    Item->SetItemText(inside ? EntryAt(*FHistoryList, Index)->GetName() : String());
+    Item->SetItemText(inside ? EntryAt(*FHistoryList, Index)->GetText() : String());
 }
 
 int32_t THistoryPopupWindow::IndexOfNearest(const String& Text)
@@ -86,10 +105,9 @@ int32_t THistoryPopupWindow::IndexOfNearest(const String& Text)
 
 int32_t THistoryPopupWindow::IndexOf(const String& Text)
 {
-    for (int32_t i = 0; i < FHistoryList->GetCount(); ++i)
-        if (CompareTextUnicode(EntryAt(*FHistoryList, i)->GetName(), Text) == 0)
-            return i;
-    return -1;
+    // An equal entry sorts first among those that do not sort before Text.
+    int32_t i = IndexOfNearest(Text);
+    return i >= 0 && CompareTextUnicode(EntryAt(*FHistoryList, i)->GetText(), Text) == 0 ? i : -1;
 }
 
 void THistoryPopupWindow::WriteList()

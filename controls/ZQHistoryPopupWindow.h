@@ -1,6 +1,7 @@
 // THistoryPopupWindow: the list window of the history edit. It keeps no history of its own: the
-// copy in HistoryList is read again from the value storage whenever the list counts its items,
-// kept sorted, and written back when the edit adds its text.
+// copy in HistoryList is brought up to date with the value storage whenever the list counts its
+// items, kept sorted, and written back when the edit adds its text. A storage that keeps a change
+// count is read again only when it changed since the last reading; any other one at every count.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,9 @@ class TListTextEntry : public TZQInterfacedObject, public IZQGetName
 public:
     explicit TListTextEntry(const String& Text) : TZQInterfacedObject(false), FText(Text) {}
     String GetName() override { return FText; }
+    const String& GetText() const { return FText; }
+    // The order of HistoryList: ZQCompareByName's, read straight from two entries.
+    static int Compare(TObject* Item1, TObject* Item2);
 
 protected:
     bool GetInterface(const TGUID& IID, void** Obj) override;
@@ -43,7 +47,8 @@ public:
     void WriteList();
     // The owner, when it is a history edit.
     TZQHistoryEdit* HistoryEdit() const;
-    // Sorted by ZQCompareByName, without duplicates, owning its entries.
+    // Sorted by ZQCompareByName, without duplicates, owning its entries, which are all
+    // TListTextEntry objects.
     TZQObjectList* GetHistoryList() const { return FHistoryList.get(); }
 
 protected:
@@ -53,5 +58,19 @@ protected:
     void LoadList() override;
 
 private:
+    // What the copy was read from: the storage, key and entry limit, and the storage's change
+    // count then.
+    struct TLoaded
+    {
+        IZQValueStorage* Storage = nullptr;
+        String Path;
+        int32_t MaxCount = 0;
+        uint64_t ChangeCount = 0;
+        bool operator==(const TLoaded&) const = default;
+    };
+    void ReadList(IZQValueStorage* Storage, int32_t MaxCount);
+
     std::unique_ptr<TZQObjectList> FHistoryList;
+    TLoaded FLoaded;
+    bool FLoadedValid = false;
 };

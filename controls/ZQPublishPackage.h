@@ -4,12 +4,13 @@
 #include "base/ZQFrameProperties.h"
 #include "platform/vcl/ControlPublish.h"
 
-// About (never stored), AcceptDroppedFiles, Frame and OnFilesDropped.
+// About (never stored), AcceptDroppedFiles, Frame, PopupMenu and OnFilesDropped.
 template <typename T> void PublishPackageCommon(TClassBuilder<T>& B)
 {
     B.Str("About", &T::GetAbout, &T::SetAbout).NotStored();
     B.Bool("AcceptDroppedFiles", &T::GetAcceptDroppedFiles, &T::SetAcceptDroppedFiles).Default(false);
     B.Object("Frame", &T::GetFrame, &T::SetFrame);
+    B.Object("PopupMenu", &T::GetPopupMenu, &T::SetPopupMenu);
     B.Event("OnFilesDropped", &T::OnFilesDropped);
 }
 

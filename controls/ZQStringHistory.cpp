@@ -1,5 +1,6 @@
 #include "controls/ZQStringHistory.h"
 
+#include <string>
 #include <vector>
 
 #include "base/ZQAssertion.h"
@@ -15,6 +16,11 @@ const String CBlanks = " \t\n\r";
 bool HasPrefix(const String& Name, const String& Prefix)
 {
     return ZQIsPrefixStr(Prefix, Name, true);
+}
+
+String Restored(const String& Stored)
+{
+    return ZQReplaceChars(Stored, CStoredBreaks, CLineBreaks);
 }
 } // namespace
 
@@ -41,7 +47,7 @@ bool TZQStringHistory::OpenKey(bool Create) const
 
 String TZQStringHistory::ValueName(int32_t Index) const
 {
-    return Format("%s%d", FValuePrefix.c_str(), Index);
+    return FValuePrefix + std::to_string(Index);
 }
 
 void TZQStringHistory::Clear()
@@ -59,8 +65,11 @@ void TZQStringHistory::Clear()
 int32_t TZQStringHistory::Count() const
 {
     CheckAssignments();
-    if (!OpenKey(false))
-        return 0;
+    return OpenKey(false) ? CountOpen() : 0;
+}
+
+int32_t TZQStringHistory::CountOpen() const
+{
     std::vector<String> names;
     ZQReadValueNames(FStorage.Get(), names);
     int32_t n = 0;
@@ -78,22 +87,32 @@ String TZQStringHistory::GetItem(int32_t Index) const
     CheckAssignments();
     if (Index < 0 || Index >= FMaxCount || !OpenKey(false))
         return String();
-    return ZQReplaceChars(FStorage->ReadString(ValueName(Index), String()), CStoredBreaks, CLineBreaks);
+    return ItemOpen(Index);
+}
+
+String TZQStringHistory::ItemOpen(int32_t Index) const
+{
+    return Restored(FStorage->ReadString(ValueName(Index), String()));
 }
 
 bool TZQStringHistory::Find(const String& Text, int32_t& Index) const
 {
     CheckAssignments();
-    Index = -1;
-    if (!OpenKey(false))
-        return false;
-    int32_t n = Count();
-    for (int32_t i = 0; i < n; ++i)
-        if (CompareText(Text, GetItem(i)) == 0) {
-            Index = i;
-            return true;
-        }
-    return false;
+    Index = OpenKey(false) ? FindOpen(Text) : -1;
+    return Index >= 0;
+}
+
+int32_t TZQStringHistory::FindOpen(const String& Text, std::vector<String>* Stored) const
+{
+    for (int32_t i = 0, n = CountOpen(); i < n; ++i) {
+        String stored = FStorage->ReadString(ValueName(i), String());
+        bool found = CompareText(Text, Restored(stored)) == 0;
+        if (Stored)
+            Stored->push_back(std::move(stored));
+        if (found)
+            return i;
+    }
+    return -1;
 }
 
 // The entries newer than the old copy (or all, when there is none) move one place away from 0;
@@ -104,13 +123,13 @@ void TZQStringHistory::Add(const String& Text)
     if (Text.empty() || !OpenKey(true))
         return;
     const String t = ZQStrip(ZQDeleteChars(Text, "&"), CBlanks);
-    int32_t n = 0;
-    if (!Find(t, n))
-        n = std::min(Count(), FMaxCount);
-    for (int32_t i = n; i >= 1; --i) {
-        String v = FStorage->ReadString(ValueName(i - 1), String());
-        if (!v.empty())
-            FStorage->WriteString(ValueName(i), v);
-    }
+    // The search reads the entries that move: each is read once and written once.
+    std::vector<String> stored;
+    int32_t n = FindOpen(t, &stored);
+    if (n < 0)
+        n = std::min(int32_t(stored.size()), FMaxCount);
+    for (int32_t i = n; i >= 1; --i)
+        if (!stored[size_t(i - 1)].empty())
+            FStorage->WriteString(ValueName(i), stored[size_t(i - 1)]);
     FStorage->WriteString(ValueName(0), ZQReplaceChars(t, CLineBreaks, CStoredBreaks));
 }

@@ -2,8 +2,11 @@
 // applications that want a history without a control. Under the absolute key KeyPath, entry i
 // (0 = the most recent) is the string value ValuePrefix + i, for i below MaxCount; line feeds
 // and carriage returns are stored as the characters U+00FE and U+00FF. No copy is kept: every
-// operation reads the storage.
+// operation reads the storage, opening the key once and reading each value at most once, so that
+// an Add costs time linear in the number of entries.
 #pragma once
+
+#include <vector>
 
 #include "base/ZQValueStorage.h"
 
@@ -36,6 +39,11 @@ public:
 private:
     bool OpenKey(bool Create) const;
     String ValueName(int32_t Index) const;
+    // The same, for a key that is open already: each reads the key's names or values once.
+    int32_t CountOpen() const;
+    String ItemOpen(int32_t Index) const;
+    // Stored, when given, receives the stored form of the entries read on the way, from 0 on.
+    int32_t FindOpen(const String& Text, std::vector<String>* Stored = nullptr) const;
 
     int32_t FMaxCount;
     TComPtr<IZQValueStorage> FStorage;

@@ -7,18 +7,22 @@
 
 namespace {
 bool GLoaded = false;
-
-// Every class a form file may name.
-void RegisterStreamableClasses()
-{
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
-                     TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
-                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
-                     TZQDockSite::StaticClass(), TZQTreeView::StaticClass(), TZQPersistentData::StaticClass(),
-                     TZQSplitter::StaticClass(), TZQPanel::StaticClass(), TZQScrollBox::StaticClass()});
-}
 } // namespace
+
+const std::vector<TClass>& ZQPackageClasses()
+{
+    static const std::vector<TClass> classes = {
+        TZQEdit::StaticClass(),          TZQMemo::StaticClass(),
+        TZQIntegerEdit::StaticClass(),   TZQBinaryEdit::StaticClass(),
+        TZQCheckBox::StaticClass(),      TZQRadioButton::StaticClass(),
+        TZQComboBox::StaticClass(),      TZQHistoryEdit::StaticClass(),
+        TZQControlBar::StaticClass(),    TZQCtlBarSeparator::StaticClass(),
+        TZQCtlBarDivider::StaticClass(), TZQDockSite::StaticClass(),
+        TZQTreeView::StaticClass(),      TZQSplitter::StaticClass(),
+        TZQPanel::StaticClass(),         TZQScrollBox::StaticClass(),
+        TZQPersistentData::StaticClass()};
+    return classes;
+}
 
 void ZQPackageLoad()
 {
@@ -28,7 +32,8 @@ void ZQPackageLoad()
     ZQControlsInitialization();
     ZQCmmCtrlsInitialization();
     ZQGdiCtrlsInitialization();
-    RegisterStreamableClasses();
+    for (TClass c : ZQPackageClasses())
+        RegisterClass(c);
 }
 
 void ZQPackageUnload()

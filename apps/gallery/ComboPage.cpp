@@ -17,13 +17,14 @@ void TComboPage::SetStatus(const String& Text)
         status->SetCaption(Text);
 }
 
-// A settings file that cannot be read is left alone: the history then lasts for this run only.
+// The gallery's one settings storage; what went wrong opening its file (a damaged file kept aside,
+// or a file that cannot be read, so that the history lasts for this run only) shows in the status.
 void TComboPage::OpenHistoryStorage()
 {
     String error;
     FStorage = TComPtr<IZQValueStorage>(ZQGallerySettings(&error));
     if (!error.empty())
-        SetStatus("History not saved: " + error);
+        SetStatus("Settings file: " + error);
     if (auto* data = Find<TZQPersistentData>("HistoryData"))
         data->SetStorage(FStorage.Get());
     if (auto* history = Find<TZQHistoryEdit>("HistoryEdit"))
@@ -56,7 +57,7 @@ void TComboPage::RegisterHandlers(TForm* Form)
                              if (ZQSaveGallerySettings(&error))
                                  SetStatus("Added \"" + history->GetText() + "\" to the history");
                              else
-                                 SetStatus("History not saved: " + error);
+                                 SetStatus("Settings file: " + error);
                          }));
 }
 

@@ -53,6 +53,13 @@ int TGallery::RenderScreenshots(const std::string& Dir)
     Application->ProcessMessages();
     if (!SaveScreen(Dir, main->GetName()))
         return 1;
+    // The main window once more with its Pages menu open, as Alt+P opens it.
+    SendMessage(main->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, 'p');
+    Application->ProcessMessages();
+    bool saved = SaveScreen(Dir, main->GetName() + "-menu");
+    EndMenu();
+    if (!saved)
+        return 1;
     main->Hide();
     for (size_t i = 0; i < FPageInfos.size(); ++i) {
         TGalleryPage* page = OpenPage(i);

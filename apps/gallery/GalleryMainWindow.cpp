@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/ZQCtlUtils.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/win/Screen.h"
 
 namespace {
@@ -13,6 +15,21 @@ constexpr int ButtonPitch = 31;
 // The pages' form files place them from the left edge; the main window stands right of them when
 // the screen is wide enough.
 constexpr int PreferredLeft = 700;
+
+TMenuItem* AddMenuItem(TMenuItem* Parent, const String& Caption, TNotifyEvent OnClick = nullptr)
+{
+    auto* item = new TMenuItem(Parent->GetMenu());
+    item->SetCaption(Caption);
+    item->OnClick = std::move(OnClick);
+    Parent->Add(item);
+    return item;
+}
+
+// The pages' items: the first nine have their number as accelerator.
+String PageItemCaption(size_t Index, const String& Title)
+{
+    return Index < 9 ? "&" + std::to_string(Index + 1) + " " + Title : Title;
+}
 } // namespace
 
 TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Pages,
@@ -44,6 +61,17 @@ TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Page
         button->OnClick = [OpenPage, i](TObject*) { OpenPage(i); };
         FButtons.push_back(button);
     }
+    FMenu = new TMainMenu(FForm);
+    FMenu->SetName("MainMenu");
+    TMenuItem* pages = AddMenuItem(FMenu->GetItems(), "&Pages");
+    for (size_t i = 0; i < Pages.size(); ++i)
+        AddMenuItem(pages, PageItemCaption(i, Pages[i].Title), [OpenPage, i](TObject*) { OpenPage(i); });
+    TMenuItem* help = AddMenuItem(FMenu->GetItems(), "&Help");
+    AddMenuItem(help, "&About...",
+                [](TObject*) { MessageDlg(ZQAboutText(), mtInformation, TMsgDlgButtons{mbOK}, 0); });
+    FForm->SetMenu(FMenu);
+    FForm->SetClientHeight(clientHeight); // the bar takes its height from the window, not the buttons
+
     // Laid out at 96 dpi as the pages' form files are, and scaled to the screen as they are.
     FForm->ScaleBy(Screen->GetPixelsPerInch(), 96);
     int left = std::max(Margin, std::min(PreferredLeft, int(ZQScreenSize().cx) - FForm->GetWidth() - Margin));

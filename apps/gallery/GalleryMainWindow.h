@@ -1,5 +1,6 @@
-// The gallery's main window: one button per registered page; a click opens that page. Closing the
-// main window ends the gallery.
+// The gallery's main window: one button per registered page; a click opens that page. Its menu
+// bar opens the pages too (Pages) and shows the package's About text (Help). Closing the main
+// window ends the gallery.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 #include "apps/gallery/GalleryPageRegistry.h"
 #include "platform/vcl/Forms.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
 class TGalleryMainWindow
@@ -21,8 +23,10 @@ public:
 
     TForm* GetForm() const { return FForm; }
     TButton* GetPageButton(size_t Index) const { return FButtons.at(Index); }
+    TMainMenu* GetMenu() const { return FMenu; }
 
 private:
     TForm* FForm = nullptr;
     std::vector<TButton*> FButtons;
+    TMainMenu* FMenu = nullptr;
 };

@@ -22,7 +22,9 @@ IZQValueStorage* ZQGallerySettings(String* Error)
 {
     if (!Settings()) {
         try {
-            Settings() = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
+            // A damaged file is kept aside and the settings start empty; the complaint says where
+            // the file went.
+            Settings() = ZQOpenSettingsStorage(ZQSettingsFilePath("zq-gallery"), OpenError());
         } catch (const EZQException& E) {
             Settings() = ZQCreateMemoryStorage();
             OpenError() = E.Message();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "apps/gallery/GalleryPageRegistry.h"
+#include "apps/gallery/GallerySettings.h"
 #include "base/ZQCommon.h"
 #include "controls/ZQPanel.h"
 #include "controls/ZQScrollBox.h"
@@ -37,16 +38,13 @@ void TLayoutPage::SetStatus(const String& Text)
         status->SetCaption(Text);
 }
 
-// A settings file that cannot be read is left alone: the split then lasts for this run only.
+// The gallery's one settings storage; what went wrong opening its file shows in the status.
 void TLayoutPage::OpenSettings()
 {
-    try {
-        FStorage = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
-    } catch (const EZQException& e) {
-        FStorage = ZQCreateMemoryStorage();
-        SetStatus(String("Split not saved: ") + e.what());
-        return;
-    }
+    String error;
+    FStorage = TComPtr<IZQValueStorage>(ZQGallerySettings(&error));
+    if (!error.empty())
+        SetStatus("Settings file: " + error);
     if (auto* splitter = Find<TZQSplitter>("Splitter1")) {
         TZQKeyPathKeeper keep(FStorage.Get());
         if (ZQOpenAbsoluteKey(FStorage.Get(), SettingsKey, false))
@@ -63,12 +61,13 @@ void TLayoutPage::StoreSplit()
         TZQKeyPathKeeper keep(FStorage.Get());
         ZQOpenAbsoluteKey(FStorage.Get(), SettingsKey, true);
         splitter->StoreData(FStorage.Get());
-        TComPtr<IZQFileStorage> file;
-        if (Supports(FStorage.Get(), file))
-            file->Save();
     } catch (const EZQException& e) {
         SetStatus(String("Split not saved: ") + e.what());
+        return;
     }
+    String error;
+    if (!ZQSaveGallerySettings(&error))
+        SetStatus("Split not saved: " + error);
 }
 
 void TLayoutPage::MakeTiles()

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/vcl/ActnList.h"
 #include "platform/vcl/DragObject.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormsScreen.h"
@@ -225,6 +226,7 @@ void TApplication::Idle(const MSG&)
         if (FShowHint && !FMouseControl)
             CancelHint();
         SetHint(LongHint(HintOf(FMouseControl)));
+        ZQUpdateFormActions();
     } catch (...) {
         HandleException(this);
     }

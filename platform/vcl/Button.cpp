@@ -7,10 +7,12 @@
 
 ZQ_IMPLEMENT_CLASS(TButton, TButtonControl, [](TClassBuilder<TButton>& B) {
     PublishAppearance(B, clBtnFace);
+    B.Object("Action", &TButton::GetAction, &TButton::SetAction);
     B.Str("Caption", &TButton::GetCaption, &TButton::SetCaption);
     B.Bool("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(false);
     B.Bool("Default", &TButton::GetDefault, &TButton::SetDefault).Default(false);
     B.Integer("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult).Default(mrNone);
+    B.Object("PopupMenu", &TButton::GetPopupMenu, &TButton::SetPopupMenu);
     PublishTabbing(B, true);
     PublishMouseEvents(B);
     PublishKeyEvents(B);

@@ -10,6 +10,7 @@ template <typename T> void PublishCheckButtonProps(TClassBuilder<T>& B, bool Def
 {
     PublishAppearance(B, clBtnFace);
     PublishCtl3D(B, true, true);
+    B.Object("Action", &T::GetAction, &T::SetAction);
     B.Enum("Alignment", &T::GetAlignment, &T::SetAlignment, LeftRightNames).Default(int(taRightJustify));
     B.Str("Caption", &T::GetCaption, &T::SetCaption);
     B.Bool("Checked", &T::GetChecked, &T::SetChecked).Default(false);

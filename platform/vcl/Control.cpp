@@ -6,6 +6,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
@@ -72,7 +73,8 @@ ZQ_IMPLEMENT_CLASS(TControl, TComponent, [](TClassBuilder<TControl>& B) {
     B.Str("Hint", &TControl::GetHint, &TControl::SetHint);
     B.Object("Constraints", &TControl::GetConstraints, &TControl::SetConstraints);
     B.Set("Anchors", &TControl::GetAnchors, &TControl::SetAnchors, AnchorNames)
-        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()));
+        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()))
+        .Stored(&TControl::IsAnchorsStored);
     B.Enum("Align", &TControl::GetAlign, &TControl::SetAlign, AlignNames).Default(int(alNone));
     B.Bool("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(true);
     B.Bool("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(true);
@@ -378,6 +380,16 @@ TPoint TControl::ClientToParent(const TPoint& P, TWinControl* AParent) const
     return r;
 }
 
+TAnchors AnchorsOfAlign(TAlign Value)
+{
+    return Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
+           : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
+           : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
+           : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
+           : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
+                                                : TAnchors{akLeft, akTop, akRight, akBottom};
+}
+
 void TControl::SetAlign(TAlign Value)
 {
     if (FAlign == Value)
@@ -386,12 +398,7 @@ void TControl::SetAlign(TAlign Value)
     FAlign = Value;
     // Each alignment comes with its anchors, so a form file that names only the alignment reads
     // back the anchors that went with it.
-    FAnchors = Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
-               : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
-               : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
-               : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
-               : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
-                                                    : TAnchors{akLeft, akTop, akRight, akBottom};
+    FAnchors = AnchorsOfAlign(Value);
     if (!IsLoading()) {
         // Turning from a horizontal edge to a vertical one (or back) turns the control; any other
         // change lets it size itself for its new place.
@@ -565,15 +572,15 @@ void TControl::SetParentShowHint(bool Value)
         Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
+// Setting the value it has already is no change: it does not stop the control from following its
+// parent either, just as with Color and ParentColor.
 void TControl::SetCtl3D(bool Value)
 {
-    if (FCtl3D == Value && !FParentCtl3D)
+    if (FCtl3D == Value)
         return;
-    bool changed = FCtl3D != Value;
     FCtl3D = Value;
     FParentCtl3D = false;
-    if (changed)
-        Perform(CM_CTL3DCHANGED);
+    Perform(CM_CTL3DCHANGED);
 }
 
 void TControl::SetParentCtl3D(bool Value)
@@ -684,8 +691,33 @@ void TControl::SendToBack()
 
 void TControl::Click()
 {
+    // Either may free the control: nothing follows.
     if (OnClick)
         OnClick(this);
+    else if (FActionLink && FActionLink->GetAction())
+        FActionLink->Execute();
+}
+
+void TControl::SetAction(TBasicAction* Value)
+{
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink)
+        FActionLink = std::make_unique<TActionLink>([this](TBasicAction* A) { ActionChange(A); });
+    FActionLink->SetAction(Value);
+}
+
+void TControl::ActionChange(TBasicAction* Action)
+{
+    auto* a = dynamic_cast<TCustomAction*>(Action);
+    if (!a)
+        return;
+    SetCaption(a->GetCaption());
+    SetEnabled(a->GetEnabled());
+    SetVisible(a->GetVisible());
+    SetHint(a->GetHint());
 }
 
 void TControl::DblClick()
@@ -872,13 +904,25 @@ void TControl::WMContextMenu(TMessage& Message)
     if (Message.Result != 0)
         return;
     TPoint pt{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    // From the keyboard the point is (-1, -1): the menu opens at the control's top-left corner.
+    bool fromKeys = pt.x == -1 && pt.y == -1;
+    if (fromKeys)
+        pt = ClientToScreen(TPoint{0, 0});
     bool handled = false;
     if (OnContextPopup)
         OnContextPopup(this, ScreenToClient(pt), handled);
-    if (handled)
+    if (handled) {
         Message.Result = 1;
-    else
-        DefaultHandler(Message);
+        return;
+    }
+    if (auto* popup = dynamic_cast<TPopupMenu*>(FPopupMenu);
+        popup && popup->GetAutoPopup() && !IsDesigning()) {
+        Message.Result = 1;
+        popup->SetPopupComponent(this);
+        popup->Popup(pt.x, pt.y);
+        return;
+    }
+    DefaultHandler(Message);
 }
 
 void TControl::CMVisibleChanged(TMessage&)

@@ -1,6 +1,7 @@
 // TControl: a visual component with bounds, alignment, font, colour, mouse handling and messages.
 #pragma once
 
+#include "platform/vcl/ActnList.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/Graphics.h"
@@ -99,6 +100,10 @@ public:
     int GetUndockHeight() const { return FUndockHeight > 0 ? FUndockHeight : FHeight; }
     TComponent* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value);
+    // The action the control follows: caption, enabled, visible and hint, and a click runs it
+    // when the control has no OnClick of its own.
+    TBasicAction* GetAction() const { return FActionLink ? FActionLink->GetAction() : nullptr; }
+    void SetAction(TBasicAction* Value);
     // Caption and Text are the same string; windowed controls keep it in their window.
     String GetText() const;
     void SetText(const String& Value);
@@ -110,6 +115,8 @@ public:
     bool IsFontStored() const { return !FParentFont; }
     bool IsShowHintStored() const { return !FParentShowHint; }
     bool IsCtl3DStored() const { return !FParentCtl3D; }
+    // The anchors are written when they differ from those that come with the alignment.
+    bool IsAnchorsStored() const { return FAnchors != AnchorsOfAlign(FAlign); }
     bool GetIsControl() const { return FIsControl; }
     void SetIsControl(bool Value) { FIsControl = Value; }
 
@@ -237,6 +244,7 @@ protected:
     void SendCancelMode(TControl* Sender);
     virtual void FontChanged();
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual void ActionChange(TBasicAction* Action);
     // The window the control draws in and takes mouse messages from (its parent's for windowless
     // controls).
     virtual void InvalidateControl(bool IsVisible, bool IsOpaque);
@@ -314,6 +322,7 @@ private:
     TWinControl* FHostDockSite = nullptr;
     TCursor FDragCursor = crDrag;
     TComponent* FPopupMenu = nullptr;
+    std::unique_ptr<TActionLink> FActionLink;
     bool FIsControl = false;
     TClass FFloatingDockSiteClass = nullptr;
     int FUndockWidth = 0;

@@ -87,3 +87,10 @@ void TCustomCheckBox::Dispatch(TMessage& Message)
     }
     // clang-format on
 }
+
+void TCustomCheckBox::ActionChange(TBasicAction* Action)
+{
+    TButtonControl::ActionChange(Action);
+    if (auto* a = dynamic_cast<TCustomAction*>(Action))
+        SetChecked(a->GetChecked());
+}

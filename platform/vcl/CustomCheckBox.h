@@ -39,6 +39,8 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    // The check mark follows the action's Checked too.
+    void ActionChange(TBasicAction* Action) override;
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
 

@@ -6,6 +6,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormsScreen.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/SysUtils.h"
 #include "platform/win/Windows.h"
 
@@ -101,6 +102,12 @@ TCustomForm::~TCustomForm()
         DestroyHandle();
     if (Screen)
         Screen->RemoveForm(this);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root)
+{
+    TWinControl::GetChildren(Proc, Root);
+    TComponent::GetChildren(Proc, Root);
 }
 
 // ---- Window ----------------------------------------------------------------------------------
@@ -715,6 +722,7 @@ void TCustomForm::Dispatch(TMessage& Message)
     case CM_DIALOGKEY: CMDialogKey(TWMKey{Message}); break;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
     case CM_RECREATEWND: CMRecreateWnd(Message); break;
+    case WM_COMMAND: WMCommand(TWMCommand{Message}); break;
     case CM_RELEASE:
         // Nothing may touch the form after this.
         delete this;
@@ -722,4 +730,59 @@ void TCustomForm::Dispatch(TMessage& Message)
     default: TScrollingWinControl::Dispatch(Message);
     }
     // clang-format on
+}
+
+// ---- Menus -----------------------------------------------------------------------------------
+
+void TCustomForm::SetMenu(TMainMenu* Value)
+{
+    if (FMenu == Value)
+        return;
+    if (FMenu)
+        FMenu->RemoveFreeNotification(this);
+    FMenu = Value;
+    if (FMenu)
+        FMenu->FreeNotification(this);
+    if (HandleAllocated())
+        ::SetMenu(GetHandle(), FMenu ? FMenu->GetHandle() : nullptr);
+}
+
+void TCustomForm::CreateWnd()
+{
+    TScrollingWinControl::CreateWnd();
+    if (FMenu)
+        ::SetMenu(GetHandle(), FMenu->GetHandle());
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TScrollingWinControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FMenu) {
+        FMenu = nullptr;
+        if (HandleAllocated() && !IsDestroying())
+            ::SetMenu(GetHandle(), nullptr);
+    }
+}
+
+bool TCustomForm::IsShortCut(TWMKey Message)
+{
+    if (FMenu && FMenu->IsShortCut(Message))
+        return true;
+    for (int i = 0; i < GetComponentCount(); ++i)
+        if (auto* list = dynamic_cast<TCustomActionList*>(GetComponent(i)))
+            if (list->IsShortCut(Message))
+                return true;
+    return false;
+}
+
+// A chosen menu item: one of the form's menu or of an open popup menu. The item's handler may
+// free the form, so nothing here touches it after the dispatch.
+void TCustomForm::WMCommand(TWMCommand Message)
+{
+    if (Message.Ctl() == nullptr && HIWORD(Message.WParam) == 0) {
+        UINT id = LOWORD(Message.WParam);
+        if ((FMenu && FMenu->DispatchCommand(id)) || ZQDispatchPopupCommand(id))
+            return;
+    }
+    TScrollingWinControl::Dispatch(Message);
 }

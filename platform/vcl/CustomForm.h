@@ -9,6 +9,9 @@
 #include "platform/vcl/FormTypes.h"
 #include "platform/vcl/ScrollingWinControl.h"
 
+class TMainMenu;
+class TMenu;
+
 class TCustomForm : public TScrollingWinControl
 {
     ZQ_CLASS(TCustomForm)
@@ -64,6 +67,13 @@ public:
     void SetClientWidth(int Value);
     void SetClientHeight(int Value);
 
+    // The menu bar shown below the caption.
+    TMainMenu* GetMenu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    // A key the menu or an action list of this form has as a shortcut runs it before the
+    // focused control sees the key; true when one ran.
+    virtual bool IsShortCut(TWMKey Message);
+
     TNotifyEvent OnCreate; // after the form file was read
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
@@ -74,7 +84,11 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // A form file holds the form's controls and, as the root, the components it owns that have
+    // no parent (non-visual ones), which the controls may refer to.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Dispatch(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     // A form read from a form file made at another resolution than the screen's is scaled to
     // the screen when Scaled (the default). PixelsPerInch is the file's while it is read and the
@@ -119,6 +133,8 @@ protected:
     void CMDialogKey(TWMKey Message);
     void CMShowingChanged(TMessage& Message);
     void CMRecreateWnd(TMessage& Message);
+    void WMCommand(TWMCommand Message);
+    void CreateWnd() override;
 
 private:
     void SetActive(bool Value);
@@ -146,6 +162,7 @@ private:
     bool FRecreating = false;
     bool FRecreateActive = false;
     std::unique_ptr<TControlCanvas> FCanvas;
+    TMainMenu* FMenu = nullptr;
     // Values a form file set while loading.
     bool FScaled = true;
     int FPixelsPerInch = 96;

@@ -1,5 +1,7 @@
 #include "platform/vcl/Form.h"
 
+#include "platform/vcl/Menus.h"
+
 const std::vector<String> BorderIconNames{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"};
 const std::vector<String> PositionNames{"poDesigned",        "poDefault",        "poDefaultPosOnly",
                                         "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
@@ -23,6 +25,7 @@ ZQ_IMPLEMENT_CLASS(TForm, TCustomForm, [](TClassBuilder<TForm>& B) {
     B.Bool("ParentFont", &TForm::GetParentFont, &TForm::SetParentFont).Default(false);
     B.Enum("FormStyle", &TForm::GetFormStyle, &TForm::SetFormStyle, FormStyleNames).Default(int(fsNormal));
     B.Bool("KeyPreview", &TForm::GetKeyPreview, &TForm::SetKeyPreview).Default(false);
+    B.Object("Menu", &TForm::GetMenu, &TForm::SetMenu);
     B.Enum("Position", &TForm::GetPosition, &TForm::SetPosition, PositionNames).Default(int(poDesigned));
     B.Enum("WindowState", &TForm::GetWindowState, &TForm::SetWindowState, WindowStateNames)
         .Default(int(wsNormal));

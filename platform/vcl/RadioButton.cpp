@@ -92,3 +92,10 @@ void TRadioButton::Dispatch(TMessage& Message)
     }
     // clang-format on
 }
+
+void TRadioButton::ActionChange(TBasicAction* Action)
+{
+    TButtonControl::ActionChange(Action);
+    if (auto* a = dynamic_cast<TCustomAction*>(Action))
+        SetChecked(a->GetChecked());
+}

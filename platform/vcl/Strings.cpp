@@ -1,5 +1,7 @@
 #include "platform/vcl/Strings.h"
 
+#include <algorithm>
+
 #include "platform/vcl/FileStream.h"
 #include "platform/vcl/Reader.h"
 #include "platform/vcl/SysUtils.h"
@@ -83,7 +85,21 @@ String DecodeText(const String& Raw)
 
 int CompareTextUnicode(const String& A, const String& B)
 {
-    size_t i = 0, j = 0;
+    // While both sides are ASCII every byte is a code point of its own and folds by itself; the
+    // first byte of anything else sends both sides, still at the same offset, to the decoder.
+    size_t i = 0, common = std::min(A.size(), B.size());
+    for (; i < common; ++i) {
+        unsigned char a = static_cast<unsigned char>(A[i]), b = static_cast<unsigned char>(B[i]);
+        if ((a | b) >= 0x80)
+            break;
+        if (a != b) {
+            a = (a >= 'A' && a <= 'Z') ? a + 32 : a;
+            b = (b >= 'A' && b <= 'Z') ? b + 32 : b;
+            if (a != b)
+                return a < b ? -1 : 1;
+        }
+    }
+    size_t j = i;
     while (i < A.size() && j < B.size()) {
         char32_t a = FoldCase(NextCodePoint(A, i)), b = FoldCase(NextCodePoint(B, j));
         if (a != b)
@@ -92,6 +108,24 @@ int CompareTextUnicode(const String& A, const String& B)
     if (i < A.size())
         return 1;
     return j < B.size() ? -1 : 0;
+}
+
+String FoldTextUnicode(const String& S)
+{
+    String folded;
+    folded.reserve(S.size());
+    for (size_t i = 0; i < S.size();) {
+        char32_t c = FoldCase(NextCodePoint(S, i));
+        if (c >= 0x110000) {
+            // A damaged byte: 0xFF never occurs in UTF-8, so the pair cannot stand for a letter.
+            folded += '\xFF';
+            folded += char(c - 0x110000);
+        } else if (c < 0x80)
+            folded += char(c);
+        else
+            folded += CharToUtf8(c);
+    }
+    return folded;
 }
 
 void TStrings::Error(const char* Msg, int Data) const

@@ -7,6 +7,7 @@
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
+#include "platform/vcl/Menus.h"
 #include "platform/win/Windows.h"
 
 ZQ_IMPLEMENT_CLASS(TWinControl, TControl, ZQ_NO_PROPERTIES)
@@ -307,8 +308,10 @@ void TWinControl::InsertControl(TControl* AControl)
         FControls.push_back(w);
         FTabList.push_back(w);
     } else {
-        auto firstWin = std::find_if(FControls.begin(), FControls.end(),
-                                     [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+        // The windowless children come first, so the first windowed one is a partition point.
+        auto firstWin = std::partition_point(FControls.begin(), FControls.end(), [](TControl* c) {
+            return dynamic_cast<TWinControl*>(c) == nullptr;
+        });
         FControls.insert(firstWin, AControl);
     }
     // Take over what the parent's settings say.
@@ -326,17 +329,31 @@ void TWinControl::InsertControl(TControl* AControl)
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
 }
 
+namespace {
+
+// Erases Item once, looking from the back: a parent frees its children last first.
+template <typename T> void EraseFromBack(std::vector<T*>& V, T* Item)
+{
+    for (size_t i = V.size(); i-- > 0;)
+        if (V[i] == Item) {
+            V.erase(V.begin() + std::ptrdiff_t(i));
+            return;
+        }
+}
+
+} // namespace
+
 void TWinControl::RemoveControl(TControl* AControl)
 {
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
         w->RemoveFocus(true);
         w->DestroyHandle();
-        FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+        EraseFromBack(FTabList, w);
     } else {
         AControl->InvalidateControl(AControl->FVisible, false);
     }
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    EraseFromBack(FControls, AControl);
     AControl->FParent = nullptr;
     if (!IsDestroying())
         Realign();
@@ -931,6 +948,8 @@ void TWinControl::WMSysChar(TWMKey Message)
 void TWinControl::CNKeyDown(TWMKey Message)
 {
     Message.Result = 1;
+    if (IsMenuKey(Message))
+        return;
     if (!IsDesigning()) {
         if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
             return;
@@ -955,6 +974,20 @@ void TWinControl::CNKeyDown(TWMKey Message)
     Message.Result = 0;
 }
 
+// A shortcut of a popup menu of this control or a parent, then of the form's menu and action
+// lists, runs before the control gets the key. What runs may free this control.
+bool TWinControl::IsMenuKey(TWMKey Message)
+{
+    if (IsDesigning())
+        return false;
+    for (TControl* c = this; c; c = c->GetParent())
+        if (auto* popup = dynamic_cast<TPopupMenu*>(c->GetPopupMenu()))
+            if (popup->IsShortCut(Message))
+                return true;
+    TCustomForm* f = GetParentForm(this);
+    return f && f->IsShortCut(Message);
+}
+
 void TWinControl::CNKeyUp(TWMKey Message)
 {
     Message.Result = 0;
@@ -972,6 +1005,9 @@ void TWinControl::CNChar(TWMKey Message)
 
 void TWinControl::CNSysKeyDown(TWMKey Message)
 {
+    Message.Result = 1;
+    if (IsMenuKey(Message))
+        return;
     Message.Result = 0;
     if (Perform(CM_CHILDKEY, Message.CharCode(), reinterpret_cast<LPARAM>(this)) != 0)
         Message.Result = 1;
@@ -1201,10 +1237,10 @@ void TWinControl::WMNCCalcSize(TWMNCCalcSize Message)
     DefaultHandler(Message);
     RECT* r = Message.Rect();
     TRect m = BevelMargins();
-    r->left += m.left;
-    r->top += m.top;
-    r->right = std::max(r->left, r->right - m.right);
-    r->bottom = std::max(r->top, r->bottom - m.bottom);
+    r->left = ZQSatAdd(r->left, m.left);
+    r->top = ZQSatAdd(r->top, m.top);
+    r->right = std::max(r->left, ZQSatSub(r->right, m.right));
+    r->bottom = std::max(r->top, ZQSatSub(r->bottom, m.bottom));
 }
 
 void TWinControl::WMNCPaint(TMessage& Message)
@@ -1221,7 +1257,8 @@ void TWinControl::WMNCPaint(TMessage& Message)
     POINT co{0, 0};
     ::ClientToScreen(FHandle, &co);
     RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
-    RECT outer{client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+    RECT outer{ZQSatSub(client.left, m.left), ZQSatSub(client.top, m.top), ZQSatAdd(client.right, m.right),
+               ZQSatAdd(client.bottom, m.bottom)};
     if (!FBrush)
         UpdateBrush();
     int saved = SaveDC(dc);

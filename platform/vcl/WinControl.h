@@ -136,6 +136,7 @@ protected:
     void ScaleControls(int M, int D);
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
+    bool IsMenuKey(TWMKey Message);
     virtual void CreateWindowHandle(const TCreateParams& Params);
     void CreateSubClass(TCreateParams& Params, const char* ControlClassName);
     virtual void CreateHandle();

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/win/Gdi.h"
-#include "platform/win/WindowObject.h"
+#include "platform/win/MenuObject.h"
 
 LRESULT ZQDefNcMouse(TWindow* W, UINT Msg, WPARAM Hit, POINT ScreenPt);
 
@@ -42,6 +42,25 @@ HBRUSH ZQAskControlColor(HWND Wnd, HDC Dc, UINT CtlColorMsg)
     if (!answer && IsWindow(Wnd))
         answer = DefWindowProc(Wnd, CtlColorMsg, dc, wnd);
     return reinterpret_cast<HBRUSH>(answer);
+}
+
+// The keys that open menus: F10 and a lone Alt the menu bar, Alt and a letter the bar item with
+// that accelerator, Shift+F10 and the menu key the context menu.
+LRESULT ZQDefMenuKey(TWindow* W, UINT Msg, WORD Vk)
+{
+    HWND top = ZQTopLevelOf(W)->Handle;
+    bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (Msg == WM_SYSKEYDOWN && Vk == VK_F10 && shift)
+        SendMessage(W->Handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(W->Handle), LPARAM(-1));
+    else if (Msg == WM_SYSKEYDOWN && Vk == VK_F10)
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    else if (Msg == WM_SYSKEYDOWN && ((Vk >= 'A' && Vk <= 'Z') || (Vk >= '0' && Vk <= '9')))
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(Vk >= 'A' && Vk <= 'Z' ? Vk - 'A' + 'a' : Vk));
+    else if (Msg == WM_SYSKEYUP && (Vk == VK_MENU || Vk == VK_LMENU || Vk == VK_RMENU) && ZQMenuAltWasAlone())
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+    else if (Msg == WM_KEYUP && Vk == VK_APPS)
+        SendMessage(W->Handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(W->Handle), LPARAM(-1));
+    return 0;
 }
 
 LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -139,7 +158,12 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_SYSCOMMAND:
         if ((WParam & 0xFFF0) == 0xF060)
             SendMessage(Wnd, WM_CLOSE, 0, 0);
+        else if ((WParam & 0xFFF0) == SC_KEYMENU)
+            ZQMenuKeyMenu(ZQTopLevelOf(w), char32_t(LParam));
         return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_KEYUP: return ZQDefMenuKey(w, Msg, WORD(WParam));
     case WM_CLOSE: DestroyWindow(Wnd); return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:

@@ -1,6 +1,9 @@
 // Fonts through pango and fontconfig: resolving LOGFONTs, metrics, measuring with caches.
 #include "platform/win/GdiFont.h"
 
+#include "platform/win/GdiGlyphRuns.h"
+#include "platform/win/GdiRecentCache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,46 +12,6 @@
 #include <unordered_map>
 
 namespace {
-
-// Keeps the values of recently used keys. Two generations stand in for an LRU list: when the young
-// one is full it becomes the old one, and a hit in the old one moves the entry back.
-template <class V> class TRecentCache
-{
-public:
-    explicit TRecentCache(size_t Capacity) : FCapacity(Capacity) {}
-
-    const V* Find(const std::string& Key)
-    {
-        if (auto it = FYoung.find(Key); it != FYoung.end())
-            return &it->second;
-        if (auto it = FOld.find(Key); it != FOld.end()) {
-            V v = std::move(it->second);
-            FOld.erase(it);
-            return &Put(Key, std::move(v));
-        }
-        return nullptr;
-    }
-
-    const V& Put(const std::string& Key, V Value)
-    {
-        if (FYoung.size() >= FCapacity) {
-            FOld = std::move(FYoung);
-            FYoung.clear();
-        }
-        return FYoung.insert_or_assign(Key, std::move(Value)).first->second;
-    }
-
-    void Clear()
-    {
-        FYoung.clear();
-        FOld.clear();
-    }
-    size_t Size() const { return FYoung.size() + FOld.size(); }
-
-private:
-    size_t FCapacity;
-    std::unordered_map<std::string, V> FYoung, FOld;
-};
 
 struct TFontSystem
 {
@@ -165,13 +128,6 @@ std::string FaceKey(const LOGFONT& L)
     return k + Lower(L.lfFaceName);
 }
 
-std::string MeasureKey(const TFontFace* F, std::string_view Text)
-{
-    std::string k(reinterpret_cast<const char*>(&F->Id), sizeof F->Id);
-    k.append(Text);
-    return k;
-}
-
 int Pixels(int PangoUnits)
 {
     return int(std::lround(double(PangoUnits) / PANGO_SCALE));
@@ -213,6 +169,10 @@ void ComputeMetrics(TFontFace* F)
 
 } // namespace
 
+// The largest face made: heights come from outside (form files), and the text library measures
+// in 1/1024 pixel in 32-bit integers, which a line in a face of millions of pixels would overflow.
+constexpr double MaxEmPixels = 2048;
+
 TFontFace* ZQFontFaceFor(const LOGFONT& Log)
 {
     TFontSystem& fs = FS();
@@ -226,7 +186,9 @@ TFontFace* ZQFontFaceFor(const LOGFONT& Log)
     LONG weight = WeightOf(Log);
     double em;
     if (Log.lfHeight < 0)
-        em = -Log.lfHeight;
+        em = std::min(-double(Log.lfHeight), MaxEmPixels);
+    else if (Log.lfHeight > MaxEmPixels)
+        em = MaxEmPixels;
     else if (Log.lfHeight > 0) {
         // Ascent and descent round up to whole pixels each; step the em down until the cell fits.
         bool italic = Log.lfItalic != 0;
@@ -258,6 +220,15 @@ const TFontFace& ZQFaceLines(TFontFace* Face)
     return *Face;
 }
 
+std::string ZQTextCacheKey(const TFontFace* Face, std::string_view Text)
+{
+    std::string k;
+    k.reserve(sizeof Face->Id + Text.size());
+    k.append(reinterpret_cast<const char*>(&Face->Id), sizeof Face->Id);
+    k.append(Text);
+    return k;
+}
+
 PangoLayout* ZQFaceLayout(TFontFace* Face, std::string_view Text)
 {
     if (g_utf8_validate(Text.data(), gssize(Text.size()), nullptr)) {
@@ -276,7 +247,7 @@ SIZE ZQMeasureText(TFontFace* Face, std::string_view Text)
     LONG height = ZQFaceMetrics(Face).tmHeight;
     if (Text.empty())
         return SIZE{0, height};
-    std::string key = MeasureKey(Face, Text);
+    std::string key = ZQTextCacheKey(Face, Text);
     if (const SIZE* hit = fs.Extents.Find(key)) {
         ++fs.Hits;
         return *hit;
@@ -290,7 +261,7 @@ SIZE ZQMeasureText(TFontFace* Face, std::string_view Text)
 const std::vector<int>& ZQMeasureCharOffsets(TFontFace* Face, std::string_view Text)
 {
     TFontSystem& fs = FS();
-    std::string key = MeasureKey(Face, Text);
+    std::string key = ZQTextCacheKey(Face, Text);
     if (const std::vector<int>* hit = fs.Offsets.Find(key)) {
         ++fs.Hits;
         return *hit;
@@ -361,6 +332,7 @@ void ZQClearTextMeasureCache()
     TFontSystem& fs = FS();
     fs.Extents.Clear();
     fs.Offsets.Clear();
+    ZQClearShapedTexts();
     for (auto& [key, face] : fs.Faces)
         face->MetricsValid = false;
 }

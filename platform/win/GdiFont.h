@@ -8,6 +8,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ const TEXTMETRIC& ZQFaceMetrics(TFontFace* Face);
 const TFontFace& ZQFaceLines(TFontFace* Face); // metrics and the underline and strike-out lines
 // The face's layout holding Text as one line (line breaks shown, not obeyed).
 PangoLayout* ZQFaceLayout(TFontFace* Face, std::string_view Text);
+
+// The key of Text in Face for the caches of measured and shaped text.
+std::string ZQTextCacheKey(const TFontFace* Face, std::string_view Text);
 
 SIZE ZQMeasureText(TFontFace* Face, std::string_view Text); // cx: advance width, cy: cell height
 const std::vector<int>& ZQMeasureCharOffsets(TFontFace* Face, std::string_view Text);

@@ -1,6 +1,8 @@
 // The pixel engine: paint sources, raster operations and clipped spans.
 #include "platform/win/GdiRaster.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -54,6 +56,21 @@ inline uint32_t Apply(uint8_t Rop, uint32_t P, uint32_t S, uint32_t D)
         if (Rop & (1 << i))
             r |= ((i & 4) ? P : ~P) & ((i & 2) ? S : ~S) & ((i & 1) ? D : ~D);
     return r;
+}
+
+// Pixels [X0, X1) of one row, already clipped.
+void PaintRow(uint32_t* Row, int Y, int X0, int X1, const TPaintSource& P, uint8_t Rop, bool UsesP)
+{
+    if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
+        std::fill(Row + X0, Row + X1, P.Color | kOpaque);
+        return;
+    }
+    for (int x = X0; x < X1; ++x) {
+        uint32_t pat = 0;
+        if (UsesP && !P.At(x, Y, pat))
+            continue;
+        Row[x] = (Apply(Rop, pat, 0, Row[x]) & 0xFFFFFF) | kOpaque;
+    }
 }
 
 } // namespace
@@ -193,24 +210,34 @@ void TRaster::Span(int Y, int X0, int X1, const TPaintSource& P, uint8_t Rop)
         if (a >= b)
             continue;
         FDirty = true;
-        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
-            std::fill(row + a, row + b, P.Color | kOpaque);
-            continue;
-        }
-        for (int x = a; x < b; ++x) {
-            uint32_t pat = 0;
-            if (usesP && !P.At(x, Y, pat))
-                continue;
-            row[x] = (Apply(Rop, pat, 0, row[x]) & 0xFFFFFF) | kOpaque;
-        }
+        PaintRow(row, Y, a, b, P, Rop, usesP);
     }
 }
 
 void TRaster::Rect(const RECT& R, const TPaintSource& P, uint8_t Rop)
 {
-    int top = std::max(int(R.top), int(FBounds.top)), bottom = std::min(int(R.bottom), int(FBounds.bottom));
-    for (int y = top; y < bottom; ++y)
-        Span(y, R.left, R.right, P, Rop);
+    RECT r = TRegionData::IntersectRects(R, FBounds);
+    if (TRegionData::IsEmptyRect(r))
+        return;
+    bool usesP = ZQRopUsesPattern(Rop);
+    if (usesP && P.Kind == TPaintSource::None)
+        return;
+    // Each rectangle of the clip is met once, as a band of rows, however many rows R has.
+    for (const RECT& c : FClip.Rects()) {
+        RECT i = TRegionData::IntersectRects(c, r);
+        if (TRegionData::IsEmptyRect(i))
+            continue;
+        FDirty = true;
+        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid && i.right - i.left >= 16) {
+            // pixman's fill is many times faster than a loop over the rows, except for narrow
+            // rectangles (lines of a frame), where its setup per row costs more than the pixels.
+            pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, i.right - i.left,
+                        i.bottom - i.top, P.Color | kOpaque);
+            continue;
+        }
+        for (int y = i.top; y < i.bottom; ++y)
+            PaintRow(Row(y), y, i.left, i.right, P, Rop, usesP);
+    }
 }
 
 void TRaster::Mask(int Left, int Top, cairo_surface_t* A8, const TPaintSource& P, uint8_t Rop)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/win/GdiFont.h"
+#include "platform/win/GdiGlyphRuns.h"
 #include "platform/win/GdiRaster.h"
 
 namespace {
@@ -24,13 +25,14 @@ void SetSourceColor(cairo_t* Cr, COLORREF C)
 
 // Glyphs only, clipped to the DC's visible region (the parts near Box) and to Clip.
 void ShowGlyphs(TGdiDC* D, TFontFace* Face, int X, int Baseline, std::string_view Text, const RECT& Box,
-                const RECT* Clip)
+                const RECT* Clip, const int* Dx)
 {
     RECT reach = Box;
     if (Clip)
         reach = TRegionData::IntersectRects(reach, *Clip);
     if (TRegionData::IsEmptyRect(reach) || !D->Visible().Intersects(reach))
         return;
+    const TShapedText& shaped = ZQShapedText(Face, Text, Dx == nullptr);
     cairo_t* cr = cairo_create(D->Surface);
     for (const RECT& r : D->Visible().Rects()) {
         RECT i = TRegionData::IntersectRects(r, reach);
@@ -39,9 +41,19 @@ void ShowGlyphs(TGdiDC* D, TFontFace* Face, int X, int Baseline, std::string_vie
     }
     cairo_clip(cr);
     SetSourceColor(cr, D->S.TextColor);
-    cairo_move_to(cr, X, Baseline);
-    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(ZQFaceLayout(Face, Text), 0));
+    if (Dx)
+        shaped.ShowSpaced(cr, X, Baseline, Dx);
+    else
+        shaped.Show(cr, X, Baseline);
     cairo_destroy(cr);
+}
+
+int CodePoints(std::string_view Text)
+{
+    int n = 0;
+    for (char c : Text)
+        n += (uint8_t(c) & 0xC0) != 0x80;
+    return n;
 }
 
 } // namespace
@@ -51,12 +63,18 @@ TFontFace* ZQDCFace(TGdiDC* D)
     return ZQDCFont(D)->Face;
 }
 
-void ZQDrawTextLine(TGdiDC* D, int X, int Y, std::string_view Text, bool Opaque, const RECT* Clip)
+void ZQDrawTextLine(TGdiDC* D, int X, int Y, std::string_view Text, bool Opaque, const RECT* Clip,
+                    const int* Dx)
 {
     TFontFace* face = ZQDCFace(D);
     const TFontFace& lines = ZQFaceLines(face);
     const TEXTMETRIC& tm = lines.Metrics;
     SIZE ext = ZQMeasureText(face, Text);
+    if (Dx) {
+        ext.cx = 0;
+        for (int i = 0, n = CodePoints(Text); i < n; ++i)
+            ext.cx += Dx[i];
+    }
     RECT cell{X, Y, X + ext.cx, Y + ext.cy};
     auto clipped = [&](RECT R) { return Clip ? TRegionData::IntersectRects(R, *Clip) : R; };
     if (Opaque) {
@@ -69,7 +87,7 @@ void ZQDrawTextLine(TGdiDC* D, int X, int Y, std::string_view Text, bool Opaque,
     int slack = std::max(2, int(tm.tmHeight) / 2);
     RECT box{cell.left - slack, cell.top - slack, cell.right + slack, cell.bottom + slack};
     int baseline = Y + tm.tmAscent;
-    ShowGlyphs(D, face, X, baseline, Text, box, Clip);
+    ShowGlyphs(D, face, X, baseline, Text, box, Clip, Dx);
     if (face->Log.lfUnderline || face->Log.lfStrikeOut) {
         TRaster r(D);
         TPaintSource ink = ZQSolidSource(D->S.TextColor);
@@ -147,6 +165,11 @@ BOOL ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, const char
         ZQDrawTextLine(d, sx, sy, text, opaque, clip);
         return TRUE;
     }
+    if (g_utf8_validate(text.data(), gssize(text.size()), nullptr)) {
+        ZQDrawTextLine(d, sx, sy, text, opaque, clip, Dx);
+        return TRUE;
+    }
+    // Broken UTF-8: each lead byte with what follows it stands alone at its advance.
     if (opaque) {
         TRaster r(d);
         RECT cell{sx, sy, sx + width, sy + tm.tmHeight};

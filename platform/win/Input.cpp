@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/win/Clipboard.h"
+#include "platform/win/MenuObject.h"
 #include "platform/win/Screen.h"
-#include "platform/win/WindowObject.h"
 
 void ZQPostToFocus(UINT Msg, WPARAM WParam, LPARAM LParam);
 HDROP ZQMakeDrop(const std::vector<std::string>& Files, POINT ClientPt);
@@ -149,7 +149,7 @@ void ZQInputMouseMove(int X, int Y)
 {
     auto& m = WM();
     m.CursorPos = POINT{X, Y};
-    if (FeedSysTrack(WM_MOUSEMOVE))
+    if (FeedSysTrack(WM_MOUSEMOVE) || ZQMenuTrackMouse(WM_MOUSEMOVE, m.CursorPos))
         return;
     LRESULT hit = HTCLIENT;
     HWND target = m.Capture;
@@ -167,7 +167,8 @@ void ZQInputMouseButton(int X, int Y, TZQMouseButton Button, bool Down)
     auto& m = WM();
     m.CursorPos = POINT{X, Y};
     m.KeyDown[ButtonKey(Button)] = Down;
-    if (FeedSysTrack(ButtonMessage(Button, Down, false)))
+    if (FeedSysTrack(ButtonMessage(Button, Down, false)) ||
+        ZQMenuTrackMouse(ButtonMessage(Button, Down, false), m.CursorPos))
         return;
     LRESULT hit = HTCLIENT;
     HWND target = m.Capture;
@@ -245,11 +246,15 @@ void ZQInputKey(WORD VirtKey, bool Down)
                 (wasDown && Down ? LPARAM(1) << 30 : 0);
     UINT msg = Down ? (sys || vk == VK_MENU || vk == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN)
                     : (sys || vk == VK_MENU || vk == VK_F10 ? WM_SYSKEYUP : WM_KEYUP);
+    if (ZQMenuTrackKey(msg, WORD(vk)))
+        return;
     ZQPostToFocus(msg, vk, lp);
 }
 
 void ZQInputChar(char32_t Ch)
 {
+    if (ZQMenuTrackChar(Ch))
+        return;
     bool alt = IsDown(VK_MENU) && !IsDown(VK_CONTROL);
     ZQPostToFocus(alt ? WM_SYSCHAR : WM_CHAR, WPARAM(Ch), 1 | (alt ? KF_ALTDOWN_BIT : 0));
 }
@@ -472,6 +477,7 @@ void ZQSetWaitHook(std::function<void(int)> Hook)
 void ZQResetWindowSystem()
 {
     auto& m = WM();
+    ZQMenuResetTracking();
     // Top-level windows first; DestroyWindow takes the children with them.
     while (!m.TopLevel.empty())
         DestroyWindow(m.TopLevel.back()->Handle);
@@ -493,6 +499,7 @@ void ZQResetWindowSystem()
     m.ScreenSize = SIZE{1024, 768};
     ZQScreenSetPixelsPerInch(96);
     ZQImeReset();
+    ZQResetMenus();
     ZQResetTimers();
     ZQResetClipboard();
     ZQMarkScreenChanged();

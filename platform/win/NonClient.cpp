@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/win/Gdi.h"
-#include "platform/win/WindowObject.h"
+#include "platform/win/MenuObject.h"
 
 namespace {
 bool HasCaption(const TWindow* W)
@@ -54,6 +54,8 @@ RECT InnerRect(const TWindow* W)
     RECT r = Rect(f, f, W->Width() - f, W->Height() - f);
     if (HasCaption(W))
         r.top += GetSystemMetrics(SM_CYCAPTION);
+    if (W->Menu && !W->IsChild())
+        r.top += GetSystemMetrics(SM_CYMENU);
     return r;
 }
 
@@ -156,6 +158,16 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
 }
 } // namespace
 
+// The menu bar sits below the caption, inside the frame and outside any client edge.
+RECT ZQMenuBarRect(TWindow* W)
+{
+    if (!W->Menu || W->IsChild())
+        return RECT{};
+    int f = FrameWidth(W);
+    int top = f + (HasCaption(W) ? GetSystemMetrics(SM_CYCAPTION) : 0);
+    return Rect(f, top, W->Width() - f, top + GetSystemMetrics(SM_CYMENU));
+}
+
 RECT ZQWindowScrollBarRect(TWindow* W, int Bar)
 {
     RECT in = InnerRect(W);
@@ -197,6 +209,8 @@ LRESULT ZQDefNcHitTest(TWindow* W, POINT ScreenPt)
         return HTVSCROLL;
     if (In(ZQWindowScrollBarRect(W, SB_HORZ), p))
         return HTHSCROLL;
+    if (In(ZQMenuBarRect(W), p))
+        return HTMENU;
     if (In(CloseButtonRect(W), p))
         return HTCLOSE;
     if (In(CaptionRect(W), p))
@@ -230,6 +244,10 @@ void ZQDefNcPaint(TWindow* W)
 {
     if (!ZQIsShown(W))
         return;
+    bool framed = (W->Style & (WS_THICKFRAME | WS_DLGFRAME | WS_BORDER)) ||
+                  (W->ExStyle & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+    if (!framed && !HasCaption(W) && !W->VScroll.Visible && !W->HScroll.Visible)
+        return; // nothing of the window system's own to draw: no device context either
     HDC dc = GetWindowDC(W->Handle);
     RECT r = Rect(0, 0, W->Width(), W->Height());
     int f = FrameWidth(W);
@@ -252,6 +270,7 @@ void ZQDefNcPaint(TWindow* W)
     }
     if (HasCaption(W))
         DrawCaption(W, dc);
+    ZQPaintMenuBar(W, dc);
     RECT edge = InnerRect(W);
     InflateRect(&edge, EdgeWidth(W), EdgeWidth(W));
     if (W->ExStyle & WS_EX_CLIENTEDGE)
@@ -276,6 +295,10 @@ LRESULT ZQDefNcMouse(TWindow* W, UINT Msg, WPARAM Hit, POINT ScreenPt)
             ZQWindowScrollBarMouse(W, Msg, ScreenPt);
             return 0;
         }
+        if (Hit == HTMENU) {
+            ZQMenuBarPress(W, ScreenPt);
+            return 0;
+        }
         if (!W->IsChild() && (Hit == HTCAPTION || (Hit >= HTLEFT && Hit <= HTBOTTOMRIGHT)))
             StartFrameTracking(W, LRESULT(Hit), ScreenPt);
         return 0;
@@ -284,6 +307,8 @@ LRESULT ZQDefNcMouse(TWindow* W, UINT Msg, WPARAM Hit, POINT ScreenPt)
             SendMessage(W->Handle, WM_SYSCOMMAND, 0xF060 /* SC_CLOSE */, 0);
         return 0;
     case WM_NCLBUTTONDBLCLK:
+        if (Hit == HTMENU) // a second press on the bar soon after the first is a press too
+            ZQMenuBarPress(W, ScreenPt);
         if (Hit == HTVSCROLL || Hit == HTHSCROLL)
             ZQWindowScrollBarMouse(W, WM_NCLBUTTONDOWN, ScreenPt);
         return 0;

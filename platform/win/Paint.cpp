@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/win/Gdi.h"
+#include "platform/win/GdiObjects.h"
 #include "platform/win/GdiSurface.h"
 #include "platform/win/WindowObject.h"
 
@@ -56,9 +57,8 @@ cairo_surface_t* BackingOf(TWindow* W)
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
 {
     POINT wo = ZQWindowOriginInBacking(W);
-    RECT own = WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height())
-                           : Rect(wo.x + W->ClientRect.left, wo.y + W->ClientRect.top,
-                                  wo.x + W->ClientRect.right, wo.y + W->ClientRect.bottom);
+    RECT own =
+        WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height()) : ZQShifted(W->ClientRect, wo.x, wo.y);
     TRegionData rgn(own);
     // Inside every ancestor's client area, and not under siblings above W or above an ancestor.
     std::vector<RECT> holes;
@@ -67,13 +67,12 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         POINT po = ZQClientOriginInBacking(p);
         rgn.Intersect(Bounds(po.x, po.y, p->ClientRect.Width(), p->ClientRect.Height()));
         RECT mine = rgn.Bounds();
-        for (TWindow* s : p->Children) {
-            if (s == w)
-                break;
-            RECT sr = Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height());
-            if (s->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(sr, mine)))
-                holes.push_back(sr);
-        }
+        RECT mineInParent{mine.left - po.x, mine.top - po.y, mine.right - po.x, mine.bottom - po.y};
+        TChildStack& stack = ZQChildStack(p); // sets w->StackIndex
+        size_t first = holes.size();
+        stack.Above(w->StackIndex, mineInParent, holes);
+        for (size_t i = first; i < holes.size(); ++i)
+            OffsetRect(&holes[i], po.x, po.y);
     }
     // Never over its own children, which show only inside its client area: a child that sticks
     // out leaves the frame around the client area to its window. Children out of sight make no
@@ -83,8 +82,7 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
     for (TWindow* c : W->Children) {
         if (!c->IsVisibleFlag())
             continue;
-        RECT hole = TRegionData::IntersectRects(
-            Bounds(co.x + c->Rect.left, co.y + c->Rect.top, c->Width(), c->Height()), client);
+        RECT hole = TRegionData::IntersectRects(ZQShifted(c->Rect, co.x, co.y), client);
         if (!TRegionData::IsEmptyRect(hole))
             holes.push_back(hole);
     }
@@ -136,6 +134,17 @@ BOOL GetUpdateRect(HWND Wnd, RECT* R, BOOL)
     if (R)
         *R = w->Update.Bounds();
     return !w->Update.Empty();
+}
+
+int GetUpdateRgn(HWND Wnd, HRGN Rgn, BOOL)
+{
+    TWindow* w = ZQWindowOf(Wnd);
+    TGdiRegion* r = ZQRegionOf(Rgn);
+    if (!w || !r)
+        return ERROR;
+    r->Data = w->Update;
+    size_t n = w->Update.Rects().size();
+    return n == 0 ? NULLREGION : n == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 BOOL UpdateWindow(HWND Wnd)
@@ -300,9 +309,19 @@ cairo_surface_t* ZQComposeScreen()
         m.ScreenImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m.ScreenSize.cx, m.ScreenSize.cy);
     }
     cairo_t* cr = cairo_create(m.ScreenImage);
+    // The desktop shows only where no window covers it: painting it under the windows as well
+    // would cost as much again as copying them.
+    TRegionData desktop(Rect(0, 0, m.ScreenSize.cx, m.ScreenSize.cy));
+    std::vector<RECT> windows;
+    for (TWindow* t : m.TopLevel)
+        if (t->IsVisibleFlag() && t->Backing)
+            windows.push_back(t->Rect);
+    desktop.SubtractMany(windows);
     COLORREF desk = GetSysColor(COLOR_BACKGROUND);
     cairo_set_source_rgb(cr, GetRValue(desk) / 255.0, GetGValue(desk) / 255.0, GetBValue(desk) / 255.0);
-    cairo_paint(cr);
+    for (const RECT& r : desktop.Rects())
+        cairo_rectangle(cr, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    cairo_fill(cr);
     for (auto it = m.TopLevel.rbegin(); it != m.TopLevel.rend(); ++it) {
         TWindow* t = *it;
         if (!t->IsVisibleFlag() || !t->Backing)

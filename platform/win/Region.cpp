@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <set>
 
-RECT TRegionData::IntersectRects(const RECT& a, const RECT& b)
-{
-    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    if (IsEmptyRect(r))
-        return RECT{};
-    return r;
-}
-
 RECT TRegionData::Bounds() const
 {
     if (FRects.empty())
@@ -35,8 +26,7 @@ bool TRegionData::Contains(POINT p) const
 
 bool TRegionData::Intersects(const RECT& r) const
 {
-    return std::any_of(FRects.begin(), FRects.end(),
-                       [&](const RECT& q) { return !IsEmptyRect(IntersectRects(q, r)); });
+    return std::any_of(FRects.begin(), FRects.end(), [&](const RECT& q) { return Overlap(q, r); });
 }
 
 namespace {
@@ -123,12 +113,8 @@ void TRegionData::Intersect(const TRegionData& other)
 
 void TRegionData::Offset(LONG dx, LONG dy)
 {
-    for (RECT& r : FRects) {
-        r.left += dx;
-        r.right += dx;
-        r.top += dy;
-        r.bottom += dy;
-    }
+    for (RECT& r : FRects)
+        r = ZQShifted(r, dx, dy);
 }
 
 namespace {

@@ -12,7 +12,16 @@ public:
     explicit TRegionData(const RECT& r) { Add(r); }
 
     static bool IsEmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-    static RECT IntersectRects(const RECT& a, const RECT& b);
+    static RECT IntersectRects(const RECT& a, const RECT& b)
+    {
+        RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+               a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+        return IsEmptyRect(r) ? RECT{} : r;
+    }
+    static bool Overlap(const RECT& a, const RECT& b)
+    {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
 
     const std::vector<RECT>& Rects() const { return FRects; }
     bool Empty() const { return FRects.empty(); }

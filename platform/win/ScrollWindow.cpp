@@ -18,6 +18,7 @@ BOOL ScrollWindow(HWND Wnd, int Dx, int Dy, const RECT* R, const RECT* ClipRect)
             if (!c)
                 continue;
             OffsetRect(&c->Rect, Dx, Dy);
+            ZQMarkStackingChanged();
             SendMessage(k, WM_MOVE, 0,
                         MAKELPARAM(c->Rect.left + c->ClientRect.left, c->Rect.top + c->ClientRect.top));
         }

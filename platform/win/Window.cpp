@@ -30,6 +30,26 @@ void ZQMarkScreenChanged()
     ++WM().Generation;
 }
 
+void ZQMarkStackingChanged()
+{
+    ++WM().StackingGeneration;
+}
+
+TChildStack& ZQChildStack(TWindow* W)
+{
+    uint64_t now = WM().StackingGeneration;
+    if (!W->Stack.IsCurrent(now)) {
+        std::vector<RECT> rects;
+        rects.reserve(W->Children.size());
+        for (TWindow* c : W->Children) {
+            c->StackIndex = rects.size();
+            rects.push_back(c->IsVisibleFlag() ? c->Rect : RECT{});
+        }
+        W->Stack.Rebuild(std::move(rects), now);
+    }
+    return W->Stack;
+}
+
 namespace {
 const TWindowClass* FindClass(const char* Name)
 {
@@ -44,6 +64,7 @@ const TWindowClass* FindClass(const char* Name)
 void Unlink(TWindow* W)
 {
     auto& m = WM();
+    ZQMarkStackingChanged();
     if (W->Parent && W->IsChild()) {
         auto& v = W->Parent->Children;
         v.erase(std::remove(v.begin(), v.end(), W), v.end());
@@ -55,6 +76,7 @@ void Unlink(TWindow* W)
 void LinkOnTop(TWindow* W)
 {
     auto& m = WM();
+    ZQMarkStackingChanged();
     if (W->Parent && W->IsChild()) {
         W->Parent->Children.insert(W->Parent->Children.begin(), W);
         return;
@@ -146,7 +168,7 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     }
     w->Text = WindowName ? WindowName : "";
     w->Extra.resize(size_t(std::max(0, cls->Info.cbWndExtra)));
-    w->Rect = Bounds(X, Y, std::max(0, Width), std::max(0, Height));
+    w->Rect = ZQWindowRect(X, Y, Width, Height);
     w->VScroll.Visible = (Style & WS_VSCROLL) != 0;
     w->HScroll.Visible = (Style & WS_HSCROLL) != 0;
     m.Windows.emplace(reinterpret_cast<uintptr_t>(w->Handle), std::move(owned));

@@ -123,6 +123,8 @@ BOOL InvalidateRgn(HWND Wnd, HRGN Rgn, BOOL Erase);
 BOOL UpdateWindow(HWND Wnd);
 BOOL RedrawWindow(HWND Wnd, const RECT* Rect, HRGN Rgn, UINT Flags);
 BOOL GetUpdateRect(HWND Wnd, RECT* Rect, BOOL Erase);
+// Copies the update region (client coordinates) into Rgn; answers its kind (NULLREGION, ...).
+int GetUpdateRgn(HWND Wnd, HRGN Rgn, BOOL Erase);
 HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint);
 BOOL EndPaint(HWND Wnd, const PAINTSTRUCT* Paint);
 HDC GetDC(HWND Wnd);       // client area, clipped to what of the window is visible

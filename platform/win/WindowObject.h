@@ -9,8 +9,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/win/ChildStack.h"
 #include "platform/win/Region.h"
 #include "platform/win/Screen.h"
 #include "platform/win/Window.h"
@@ -50,7 +52,8 @@ struct TWindow
     std::string Text;
     LONG_PTR UserData = 0;
     LONG_PTR Id = 0;
-    TRegionData Update; // invalid part of the client area, client coordinates
+    HMENU Menu = nullptr; // the menu bar of a top-level window
+    TRegionData Update;   // invalid part of the client area, client coordinates
     bool EraseNeeded = false;
     bool NcPaintNeeded = false;
     bool InternalPaint = false;
@@ -61,17 +64,21 @@ struct TWindow
     void* ClassData = nullptr;           // state of a standard window class (EDIT, SCROLLBAR ...)
     const void* ClassDataKind = nullptr; // which class made ClassData (also when subclassed)
     std::function<void(TWindow*)> FreeClassData;
+    // The children by their rectangles, rebuilt when the stacking generation moved on, and this
+    // window's place among its siblings there.
+    TChildStack Stack;
+    size_t StackIndex = 0;
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (Style & WS_VISIBLE) != 0; }
-    int Width() const { return Rect.right - Rect.left; }
-    int Height() const { return Rect.bottom - Rect.top; }
+    int Width() const { return ZQSatSub(Rect.right, Rect.left); }
+    int Height() const { return ZQSatSub(Rect.bottom, Rect.top); }
 };
 
 // The window manager: every window, the top-level z-order, the queue, focus, capture.
 struct TWindowManager
 {
-    std::map<uintptr_t, std::unique_ptr<TWindow>> Windows;
+    std::unordered_map<uintptr_t, std::unique_ptr<TWindow>> Windows; // by handle: looked up for every message
     uintptr_t NextHandle = 0x100;
     std::vector<std::unique_ptr<TWindowClass>> Classes;
     std::vector<TWindow*> TopLevel; // z-order: front is the top
@@ -89,6 +96,7 @@ struct TWindowManager
     DWORD MessageTime = 0;
     SIZE ScreenSize{1024, 768};
     uint64_t Generation = 1;
+    uint64_t StackingGeneration = 1; // a child window moved, was shown or hidden, or changed place
     cairo_surface_t* ScreenImage = nullptr;
     int BeepCount = 0;
     UINT LastBeep = 0;
@@ -112,6 +120,12 @@ TWindowManager& WM();
 TWindow* ZQWindowOf(HWND Wnd);     // nullptr for a stale or foreign handle
 TWindow* ZQTopLevelOf(TWindow* W); // the window whose backing image W draws into
 // Position of W's window rectangle / client area in its top-level window's backing image.
+// A window's rectangle from a position and a size, limited to what the window system places: a
+// position within +-ZQMaxWindowCoordinate and a size up to it. Sums of a few such coordinates
+// (origins of nested windows, frames, scroll offsets) then stay far inside the 32-bit range,
+// whatever bounds a program asks for.
+constexpr LONG ZQMaxWindowCoordinate = 1 << 24;
+RECT ZQWindowRect(LONG X, LONG Y, LONG Width, LONG Height);
 POINT ZQWindowOriginInBacking(TWindow* W);
 POINT ZQClientOriginInBacking(TWindow* W);
 // The window's client area / whole window in screen coordinates.
@@ -122,6 +136,10 @@ bool ZQIsShown(TWindow* W); // visible, with every ancestor visible
 // outside visible children (of the client area) and outside visible siblings above it.
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
+// Every change to where child windows are, whether they are shown, or their z-order calls this.
+void ZQMarkStackingChanged();
+// W's children by their rectangles, current, with each child's StackIndex set.
+TChildStack& ZQChildStack(TWindow* W);
 // Inverts the drag frame's pixels on the composed screen image.
 void ZQPaintDragFrame(cairo_t* Cr);
 

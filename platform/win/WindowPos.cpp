@@ -3,12 +3,19 @@
 
 #include "platform/win/WindowObject.h"
 
+RECT ZQWindowRect(LONG X, LONG Y, LONG Width, LONG Height)
+{
+    auto limit = [](LONG V, LONG Low) { return std::clamp(V, Low, ZQMaxWindowCoordinate); };
+    return Bounds(limit(X, -ZQMaxWindowCoordinate), limit(Y, -ZQMaxWindowCoordinate), limit(Width, 0),
+                  limit(Height, 0));
+}
+
 POINT ZQWindowOriginInBacking(TWindow* W)
 {
     POINT p{0, 0};
     for (TWindow* w = W; w && w->IsChild() && w->Parent; w = w->Parent) {
-        p.x += w->Rect.left + w->Parent->ClientRect.left;
-        p.y += w->Rect.top + w->Parent->ClientRect.top;
+        p.x = ZQSatAdd(p.x, ZQSatAdd(w->Rect.left, w->Parent->ClientRect.left));
+        p.y = ZQSatAdd(p.y, ZQSatAdd(w->Rect.top, w->Parent->ClientRect.top));
     }
     return p;
 }
@@ -16,21 +23,21 @@ POINT ZQWindowOriginInBacking(TWindow* W)
 POINT ZQClientOriginInBacking(TWindow* W)
 {
     POINT p = ZQWindowOriginInBacking(W);
-    return POINT{p.x + W->ClientRect.left, p.y + W->ClientRect.top};
+    return POINT{ZQSatAdd(p.x, W->ClientRect.left), ZQSatAdd(p.y, W->ClientRect.top)};
 }
 
 RECT ZQWindowRectOnScreen(TWindow* W)
 {
     TWindow* top = ZQTopLevelOf(W);
     POINT o = ZQWindowOriginInBacking(W);
-    return Bounds(top->Rect.left + o.x, top->Rect.top + o.y, W->Width(), W->Height());
+    return Bounds(ZQSatAdd(top->Rect.left, o.x), ZQSatAdd(top->Rect.top, o.y), W->Width(), W->Height());
 }
 
 RECT ZQClientRectOnScreen(TWindow* W)
 {
     RECT r = ZQWindowRectOnScreen(W);
-    return RECT{r.left + W->ClientRect.left, r.top + W->ClientRect.top, r.left + W->ClientRect.right,
-                r.top + W->ClientRect.bottom};
+    return RECT{ZQSatAdd(r.left, W->ClientRect.left), ZQSatAdd(r.top, W->ClientRect.top),
+                ZQSatAdd(r.left, W->ClientRect.right), ZQSatAdd(r.top, W->ClientRect.bottom)};
 }
 
 bool ZQIsShown(TWindow* W)
@@ -74,8 +81,8 @@ void ZQRecalcClientRect(TWindow* W)
     RECT c = p.rgrc[0];
     c.right = std::max(c.left, c.right);
     c.bottom = std::max(c.top, c.bottom);
-    W->ClientRect =
-        RECT{c.left - W->Rect.left, c.top - W->Rect.top, c.right - W->Rect.left, c.bottom - W->Rect.top};
+    W->ClientRect = RECT{ZQSatSub(c.left, W->Rect.left), ZQSatSub(c.top, W->Rect.top),
+                         ZQSatSub(c.right, W->Rect.left), ZQSatSub(c.bottom, W->Rect.top)};
 }
 
 void ZQInvalidateWhole(TWindow* W, bool Frame)
@@ -153,7 +160,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
     RECT old = w->Rect;
     bool wasShown = ZQIsShown(w);
     RECT oldClient = w->ClientRect;
-    RECT nr = Bounds(wp.x, wp.y, wp.cx, wp.cy);
+    RECT nr = ZQWindowRect(wp.x, wp.y, wp.cx, wp.cy);
     bool moved = nr.left != old.left || nr.top != old.top;
     bool sized = nr.Width() != old.Width() || nr.Height() != old.Height();
     bool zorder = !(wp.flags & SWP_NOZORDER);
@@ -183,6 +190,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
         }
     }
     w->Rect = nr;
+    ZQMarkStackingChanged();
     if (sized || (wp.flags & SWP_FRAMECHANGED))
         ZQRecalcClientRect(w);
     ZQEnsureBacking(w);
@@ -192,6 +200,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
         w->Style |= WS_VISIBLE;
     if (wp.flags & SWP_HIDEWINDOW)
         w->Style &= ~WS_VISIBLE;
+    ZQMarkStackingChanged();
     if (ZQIsShown(w) && (sized || moved || zorder || (wp.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW))) &&
         !(wp.flags & SWP_NOREDRAW))
         ZQInvalidateWhole(w, true);
@@ -236,6 +245,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
         return was;
     if (show) {
         w->Style |= WS_VISIBLE;
+        ZQMarkStackingChanged();
         if (ZQIsShown(w))
             ZQInvalidateWhole(w, true);
         ZQMarkScreenChanged();
@@ -245,6 +255,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
     } else {
         bool shown = ZQIsShown(w);
         w->Style &= ~WS_VISIBLE;
+        ZQMarkStackingChanged();
         if (shown)
             ZQInvalidateUncovered(w, w->Rect);
         ZQNotifyTopLevel(w, ztcHidden);

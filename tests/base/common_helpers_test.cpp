@@ -41,6 +41,10 @@ TEST(ZQTextUtils, ReplaceCharsMapsCodePointsByPosition)
     // A character without partner stays; a repeated one maps by its first position.
     EXPECT_EQ(ZQReplaceChars("abc", "abc", "X"), "Xbc");
     EXPECT_EQ(ZQReplaceChars("aa", "aa", "12"), "11");
+    // ASCII text with nothing to replace, and with a character to replace by a wider one.
+    EXPECT_EQ(ZQReplaceChars("plain", "\n\r", "\xC3\xBE\xC3\xBF"), "plain");
+    EXPECT_EQ(ZQReplaceChars("a\rb", "\n\r", "\xC3\xBE\xC3\xBF"), "a\xC3\xBF"
+                                                                  "b");
 }
 
 TEST(ZQTextUtils, DeleteCharsRemovesOrKeepsOnlyTheGivenCharacters)
@@ -81,6 +85,12 @@ TEST(ZQTextUtils, PrefixHelpersCountCodePointsAndFoldCaseOnRequest)
     EXPECT_FALSE(ZQIsPrefixStr("ÄRG", "ärgerlich", false));
     EXPECT_TRUE(ZQIsPrefixStr("", "anything", false));
     EXPECT_FALSE(ZQIsPrefixStr("longer", "long", true));
+    // ASCII prefixes against ASCII and non-ASCII text.
+    EXPECT_TRUE(ZQIsPrefixStr("Item", "ITEM7", true));
+    EXPECT_FALSE(ZQIsPrefixStr("Item", "ITEM7", false));
+    EXPECT_TRUE(ZQIsPrefixStr("It", "It\xC3\xA9m", true));
+    EXPECT_FALSE(ZQIsPrefixStr("Ite", "It\xC3\xA9m", true));
+    EXPECT_FALSE(ZQIsPrefixStr("Item", "It\xC3\xA9", true)); // four bytes, three characters
 }
 
 TEST(EZQException, CarriesSenderRoutineAndSeverity)

@@ -123,6 +123,47 @@ TEST_F(ObjectListTest, DuplicatesAreRefusedAndStayWithTheCaller)
     EXPECT_EQ(byIdentity.Add(&a), -1);
 }
 
+// AddMany ends where adding the items one by one ends: the same items in the same order, the same
+// ones refused. Items compare by their tens, so the units tell equal items apart.
+TEST_F(ObjectListTest, AddManyEndsAsAddingOneByOne)
+{
+    auto byTens = [](TObject* A, TObject* B) {
+        return static_cast<TItem*>(A)->Value / 10 - static_cast<TItem*>(B)->Value / 10;
+    };
+    struct TCase
+    {
+        const char* Name;
+        bool Sorted, AcceptDuplicates;
+    };
+    for (TCase c : {TCase{"sorted, no duplicates", true, false}, TCase{"sorted, duplicates", true, true},
+                    TCase{"unsorted, no duplicates", false, false}}) {
+        std::vector<int> values[2], refused[2];
+        for (int bulk = 0; bulk < 2; ++bulk) {
+            TZQObjectList list(true, c.AcceptDuplicates, c.Sorted, byTens);
+            list.Add(Item(21));
+            list.Add(Item(40));
+            std::vector<TObject*> items;
+            for (int v : {30, 22, 41, 10, 31, 12, 23})
+                items.push_back(Item(v));
+            std::vector<TObject*> out;
+            if (bulk)
+                out = list.AddMany(items);
+            else
+                for (TObject* item : items)
+                    if (list.Add(item) < 0)
+                        out.push_back(item);
+            values[bulk] = Values(list);
+            for (TObject* item : out) {
+                refused[bulk].push_back(static_cast<TItem*>(item)->Value);
+                delete item;
+            }
+        }
+        EXPECT_EQ(values[1], values[0]) << c.Name;
+        EXPECT_EQ(refused[1], refused[0]) << c.Name;
+        EXPECT_EQ(Alive, 0) << c.Name;
+    }
+}
+
 TEST_F(ObjectListTest, IndexOfNearestFindsTheNextItemInSortOrder)
 {
     TZQObjectList list(true, true, true, ByValue);

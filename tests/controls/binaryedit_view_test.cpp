@@ -405,6 +405,85 @@ TEST_F(BinaryEditView, PaintReadsOnlyTheVisibleLinesOnceEach)
     EXPECT_EQ(Stream()->BytesRead, int64_t(E->GetVisibleLines() - 1) * 8 + 5);
 }
 
+// What a key leaves to repaint: the number cells of the bytes it touched and the character column
+// from the first of them to the end of the line; the whole client area when the view scrolled.
+TEST_F(BinaryEditView, AKeyRepaintsOnlyTheBytesItTouched)
+{
+    Editor(1000);
+    for (int64_t i = 0; i < 1000; ++i)
+        Stream()->Put(i, 'A'); // one character cell each in the fixed-pitch font
+    E->SetCursorPosition(10);  // line 1, column 2
+    Pump();
+    HRGN painted = CreateRectRgn(0, 0, 0, 0);
+    Application->OnMessage = [&](MSG& Msg, bool&) {
+        if (Msg.message != WM_PAINT || Msg.hwnd != E->GetHandle())
+            return;
+        HRGN r = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(E->GetHandle(), r, FALSE);
+        CombineRgn(painted, painted, r, RGN_OR);
+        DeleteObject(r);
+    };
+    HRGN expected = CreateRectRgn(0, 0, 0, 0);
+    auto add = [&](TRect R) {
+        HRGN r = CreateRectRgnIndirect(&R);
+        CombineRgn(expected, expected, r, RGN_OR);
+        DeleteObject(r);
+    };
+    auto bytes = [&](std::initializer_list<int> Columns, int Row) {
+        SetRectRgn(expected, 0, 0, 0, 0);
+        for (int c : Columns)
+            add(ZQBinEditNumberCell(c, Row, Metrics()));
+        TRect chars = ZQBinEditCharColumn(Row, 8, E->GetClientWidth(), Metrics());
+        chars.left += 1 + *Columns.begin() * E->GetCharWidth();
+        add(chars);
+    };
+    struct TCase
+    {
+        const char* Name;
+        std::function<void()> Act;
+        std::function<void()> Expect;
+    };
+    const TCase cases[] = {
+        {"first digit: the byte changes, the cursor stays", [&] { Type("4"); }, [&] { bytes({2}, 1); }},
+        {"second digit: the byte changes, the cursor moves on", [&] { Type("1"); },
+         [&] {
+             bytes({2, 3}, 1);
+         }},
+        {"Left: the cursor moves within its line", [&] { Press(VK_LEFT); },
+         [&] {
+             bytes({2, 3}, 1);
+         }},
+        {"Up: the cursor moves to the line above", [&] { Press(VK_UP); },
+         [&] {
+             bytes({2}, 0);
+             TRect cell = ZQBinEditNumberCell(2, 1, Metrics());
+             add(cell);
+             TRect chars = ZQBinEditCharColumn(1, 8, E->GetClientWidth(), Metrics());
+             chars.left += 1 + 2 * E->GetCharWidth();
+             add(chars);
+         }},
+        {"Ctrl+Down: the view scrolls", [&] { Press(VK_DOWN, {ssCtrl}); },
+         [&] { SetRectRgn(expected, 0, 0, E->GetClientWidth(), E->GetClientHeight()); }},
+    };
+    for (const TCase& c : cases) {
+        SetRectRgn(painted, 0, 0, 0, 0);
+        c.Act();
+        c.Expect();
+        EXPECT_TRUE(EqualRgn(painted, expected)) << c.Name;
+    }
+    EXPECT_EQ(Stream()->At(10), 0x41);
+    Application->OnMessage = nullptr;
+    // What the small repaints left is what a repaint of everything shows.
+    TTempFolder dir;
+    ASSERT_TRUE(SaveScreen(dir.File("parts.png")));
+    InvalidateRect(E->GetHandle(), nullptr, TRUE);
+    Pump();
+    ASSERT_TRUE(SaveScreen(dir.File("whole.png")));
+    EXPECT_EQ(TTempFolder::ReadBytes(dir.File("parts.png")), TTempFolder::ReadBytes(dir.File("whole.png")));
+    DeleteObject(painted);
+    DeleteObject(expected);
+}
+
 TEST_F(BinaryEditView, EveryByteShowsAsACharacterWithWidth)
 {
     // Control characters, the soft hyphen and unassigned code page cells included: the

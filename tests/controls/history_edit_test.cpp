@@ -5,6 +5,7 @@
 #include "combobox_fixture.h"
 #include "controls/ZQHistoryEdit.h"
 #include "controls/ZQHistoryPopupWindow.h"
+#include "tests/support/CountingStorage.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -128,6 +129,58 @@ TEST_F(HistoryEdit, EveryCountReadsTheStorageAgain)
     EXPECT_EQ(Stored(), (std::vector<String>{"Entry0=late", "Entry1=later", "Entry2=mine"}));
 }
 
+// Every count sees the stored entries. A storage that keeps a change count is read again only
+// when it changed since the last reading, any other one at every count.
+TEST_F(HistoryEdit, ACountReadsTheStorageOnlyWhenItChanged)
+{
+    for (bool changeCount : {true, false}) {
+        SCOPED_TRACE(changeCount ? "with a change count" : "without a change count");
+        auto* counting = new TCountingStorage(ZQCreateMemoryStorage(), changeCount);
+        TComPtr<IZQValueStorage> storage(counting);
+        Data->SetStorage(storage.Get());
+        ASSERT_TRUE(ZQOpenAbsoluteKey(storage.Get(), "HistoryLists\\Search", true));
+        storage->WriteString("Entry0", "one");
+        TZQHistoryEdit* h = NewHistory();
+        TZQPopupListWindow* list = h->GetPopupWindow();
+        int unchanged = changeCount ? 0 : 1; // readings per count while nothing changes
+
+        int before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 1);
+        EXPECT_EQ(list->TotalItemCount(), 1);
+        EXPECT_EQ(counting->NameListings - before, 2 * unchanged);
+
+        storage->WriteString("Entry1", "two");
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, 1 + unchanged);
+
+        // Writing a value as it is changes nothing; a change under another key is a change.
+        storage->WriteString("Entry1", "two");
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, unchanged);
+        ASSERT_TRUE(ZQOpenAbsoluteKey(storage.Get(), "Elsewhere", true));
+        storage->WriteInteger("Tick", 1);
+        before = counting->NameListings;
+        EXPECT_EQ(list->TotalItemCount(), 2);
+        EXPECT_EQ(counting->NameListings - before, 1);
+
+        // Typing with the list open reads nothing more while the storage stays as it is.
+        Type("t");
+        ASSERT_TRUE(list->ListVisible());
+        before = counting->NameListings;
+        Type("w");
+        EXPECT_EQ(list->GetCacheItemText(list->GetSelectedIdx() - list->GetItemIdxOffset()), "two");
+        if (changeCount)
+            EXPECT_EQ(counting->NameListings - before, 0);
+        else
+            EXPECT_GT(counting->NameListings - before, 0);
+        Press(VK_ESCAPE);
+        delete h;
+    }
+}
+
 TEST_F(HistoryEdit, TypingSelectsTheNearestEntryAndKeepsTheText)
 {
     Store({{"Entry0", "delta"}, {"Entry1", "alpha"}, {"Entry2", "charlie"}});
@@ -203,4 +256,31 @@ TEST_F(HistoryEdit, PublishesItsOwnDefaults)
     EXPECT_EQ(h->GetAbout(), ZQAboutText());
     EXPECT_EQ(h->BuildHistoryKeyName(), "HistoryLists\\");
     EXPECT_NE(dynamic_cast<THistoryPopupWindow*>(h->GetPopupWindow()), nullptr);
+}
+
+TEST_F(HistoryEdit, AFormWithItsPersistentDataIsWrittenAndReadBackEqual)
+{
+    RegisterClasses({TForm::StaticClass(), TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()});
+    auto* form = new TForm(nullptr);
+    form->SetName("HistoryForm");
+    auto* data = new TZQPersistentData(form);
+    data->SetName("HistoryData");
+    auto* edit = new TZQHistoryEdit(form);
+    edit->SetName("SearchEdit");
+    edit->SetParent(form);
+    edit->SetPersistentData(data);
+    edit->SetHistoryKeyName("Search");
+    const String text = WriteComponentToText(form);
+    EXPECT_NE(text.find("object HistoryData: TZQPersistentData"), String::npos) << text;
+
+    auto* again = new TForm(nullptr);
+    ReadComponentFromText(text, again);
+    auto* edit2 = dynamic_cast<TZQHistoryEdit*>(again->FindComponent("SearchEdit"));
+    ASSERT_NE(edit2, nullptr);
+    EXPECT_EQ(edit2->GetPersistentData(), again->FindComponent("HistoryData"));
+    EXPECT_NE(edit2->GetPersistentData(), nullptr);
+    EXPECT_EQ(edit2->GetHistoryKeyName(), "Search");
+    EXPECT_EQ(WriteComponentToText(again), text);
+    delete again;
+    delete form;
 }

@@ -1,2 +1,3 @@
-# Loading the package, and its controls in form files.
-list(APPEND ZQ_SOURCES package_test.cpp formfile_test.cpp)
+# Loading the package, its controls in form files, the defaults every package class publishes,
+# and values at the ends of the integer range.
+list(APPEND ZQ_SOURCES package_test.cpp formfile_test.cpp published_defaults_test.cpp extreme_values_test.cpp)

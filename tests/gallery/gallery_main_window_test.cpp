@@ -5,9 +5,11 @@
 
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryPage.h"
+#include "base/ZQCtlUtils.h"
 #include "controls/PackageFixture.h"
 #include "controls/ZQScrollBox.h"
 #include "controls/ZQSplitter.h"
+#include "platform/vcl/Dialogs.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -95,6 +97,31 @@ TEST_F(GalleryMainWindow, EveryPageOpensFromItsButtonAndClosesAgain)
         EXPECT_TRUE(main->GetVisible());
         EXPECT_FALSE(Application->GetTerminated());
     }
+}
+
+TEST_F(GalleryMainWindow, ThePagesMenuOpensEachPageAndHelpShowsTheAboutText)
+{
+    TGallery& g = Make();
+    for (size_t i = 0; i < g.GetPageCount() && i < 9; ++i) {
+        g.GetMainWindow().GetForm()->Show();
+        Pump();
+        Press('P', TShiftState{ssAlt});
+        Press(WORD('1' + i));
+        ASSERT_NE(g.GetPage(i), nullptr) << i;
+        EXPECT_EQ(Screen->GetActiveForm(), g.GetPage(i)->GetForm());
+    }
+    g.GetMainWindow().GetForm()->Show();
+    Pump();
+    String shown;
+    ZQSetMessageDlgHook([&](const String& Msg, TMsgDlgType Type, TMsgDlgButtons, int) {
+        shown = Msg;
+        EXPECT_EQ(Type, mtInformation);
+        return int(mrOk);
+    });
+    Press('H', TShiftState{ssAlt});
+    Press('A');
+    ZQSetMessageDlgHook(nullptr);
+    EXPECT_EQ(shown, ZQAboutText());
 }
 
 TEST_F(GalleryMainWindow, OpeningAnOpenPageAgainBringsTheSameFormToTheFront)

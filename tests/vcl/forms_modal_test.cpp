@@ -1,6 +1,7 @@
 // ShowModal: its own loop ends when a handler sets ModalResult; the other forms are disabled
 // meanwhile and the previous form is active again afterwards.
 #include "forms_controls.h"
+#include "support/Later.h"
 
 namespace {
 
@@ -8,20 +9,7 @@ class FormModal : public TZQFixture
 {
 protected:
     // Runs Action once, After milliseconds from now, from a timer without a window.
-    static void Later(UINT After, std::function<void()> Action)
-    {
-        Pending() = std::move(Action);
-        SetTimer(nullptr, 0, After, [](HWND, UINT, uintptr_t Id, DWORD) {
-            KillTimer(nullptr, Id);
-            auto action = std::move(Pending());
-            action();
-        });
-    }
-    static std::function<void()>& Pending()
-    {
-        static std::function<void()> pending;
-        return pending;
-    }
+    static void Later(UINT After, std::function<void()> Action) { ZQLater(After, std::move(Action)); }
 };
 
 TEST_F(FormModal, ShowModalAnswersTheResultAHandlerSets)

@@ -39,6 +39,31 @@ std::vector<String> Items(const TStrings& L)
     return r;
 }
 
+// The order of names without letter case, for ASCII (compared byte by byte), for text that
+// turns non-ASCII after a common ASCII start, and for broken UTF-8.
+TEST(CompareTextUnicode, FoldsLetterCaseOverAsciiAndBeyond)
+{
+    struct TCase
+    {
+        const char* A;
+        const char* B;
+        int Sign;
+    };
+    const TCase cases[] = {
+        {"abc", "ABC", 0},     {"abc", "abd", -1},
+        {"Zeta", "alpha", 1},  {"[", "A", -1},
+        {"_", "b", -1},        {"ab", "abc", -1},
+        {"", "", 0},           {"a\xC3\x84x", "A\xC3\xA4X", 0},
+        {"a", "\xC3\xA4", -1}, {"Entry\xC3\x9F", "entry\xC3\x9F", 0},
+        {"a\xC3", "a", 1},     {"ab\xC3\xA4", "ab\xC3\xA5", -1},
+    };
+    auto sign = [](int V) { return V < 0 ? -1 : V > 0 ? 1 : 0; };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(sign(CompareTextUnicode(c.A, c.B)), c.Sign) << c.A << " / " << c.B;
+        EXPECT_EQ(sign(CompareTextUnicode(c.B, c.A)), -c.Sign) << c.B << " / " << c.A;
+    }
+}
+
 TEST(StringList, SortedListsOrderWithoutLetterCaseByDefault)
 {
     TStringList l;

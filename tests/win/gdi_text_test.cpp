@@ -1,6 +1,8 @@
 // Fonts, metrics, measuring and its cache, and text output.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "gdi_canvas.h"
 #include "platform/win/DisabledText.h"
@@ -188,6 +190,51 @@ TEST_F(GdiText, ExtTextOutClipsAndFillsItsRectangle)
     ExtTextOut(C.Dc, 0, 0, 0, nullptr, "iii", 3, dx);
     RECT ink = C.InkBounds(kWhite);
     EXPECT_GT(ink.right - ink.left, 40); // spread out by the advances given
+}
+
+// One call with advances draws what a call per character at those advances draws, for plain
+// letters, accented ones, characters the font has no glyph for (another font steps in) and pairs
+// the font would join into one glyph.
+TEST_F(GdiText, AdvancesPlaceEveryCharacterOfOneRun)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::vector<std::string> Chars; // UTF-8, one code point each
+    };
+    const TCase cases[] = {
+        {"ASCII", {"W", "i", "M", "o"}},
+        {"accented", {"\xC3\xA9", "A", "\xC3\xB1"}},
+        {"fallback font", {"a", "\xE4\xB8\xAD", "b"}},
+        {"ligature pairs", {"f", "i", "f", "l"}},
+    };
+    auto pixels = [&] {
+        std::vector<COLORREF> all;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 120; ++x)
+                all.push_back(C.At(x, y));
+        return all;
+    };
+    SetBkMode(C.Dc, TRANSPARENT);
+    for (const TCase& c : cases) {
+        std::string text;
+        std::vector<int> dx;
+        for (size_t i = 0; i < c.Chars.size(); ++i) {
+            text += c.Chars[i];
+            dx.push_back(18 + int(i) * 3); // far enough apart that no glyphs meet
+        }
+        C.Clear(kWhite);
+        ExtTextOut(C.Dc, 4, 8, 0, nullptr, text.data(), UINT(text.size()), dx.data());
+        std::vector<COLORREF> once = pixels();
+        EXPECT_GT(C.CountDark(RECT{0, 0, 120, 40}), 0) << c.Name;
+        C.Clear(kWhite);
+        int x = 4;
+        for (size_t i = 0; i < c.Chars.size(); ++i) {
+            TextOut(C.Dc, x, 8, c.Chars[i].data(), int(c.Chars[i].size()));
+            x += dx[i];
+        }
+        EXPECT_TRUE(once == pixels()) << c.Name;
+    }
 }
 
 TEST_F(GdiText, UnderlinedFontsDrawALineUnderTheWholeText)

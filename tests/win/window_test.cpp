@@ -162,6 +162,40 @@ TEST_F(WindowCore, ChildrenAndSiblingsAboveAreNeverPaintedOver)
     (void)spill;
 }
 
+// With many siblings the ones in front of a window are found through buckets over the parent;
+// moving, hiding and restacking them must reach those as well.
+TEST_F(WindowCore, ManySiblingsAboveAreNeverPaintedOver)
+{
+    HWND top = Make(nullptr, 0, 0, 400, 300, RGB(255, 255, 255));
+    // Forty blue tiles, each made on top of the ones before, then a red window at the bottom.
+    std::vector<HWND> tiles;
+    for (int i = 0; i < 40; ++i)
+        tiles.push_back(Make(top, (i % 8) * 50, (i / 8) * 50, 40, 40, RGB(0, 0, 255)));
+    HWND below = Make(top, 0, 0, 400, 300, RGB(255, 0, 0));
+    SetWindowPos(below, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+    auto repaintBelow = [&] {
+        InvalidateRect(below, nullptr, TRUE);
+        Pump();
+    };
+    repaintBelow();
+    EXPECT_EQ(ZQScreenPixel(20, 20), RGB(0, 0, 255));   // a tile
+    EXPECT_EQ(ZQScreenPixel(370, 220), RGB(0, 0, 255)); // the last tile
+    EXPECT_EQ(ZQScreenPixel(45, 45), RGB(255, 0, 0));   // between tiles
+    EXPECT_EQ(ZQScreenPixel(20, 270), RGB(255, 0, 0));  // below all of them
+
+    SetWindowPos(tiles[39], nullptr, 0, 250, 40, 40, SWP_NOZORDER); // moved into the free row
+    ShowWindow(tiles[0], SW_HIDE);
+    repaintBelow();
+    EXPECT_EQ(ZQScreenPixel(370, 220), RGB(255, 0, 0));
+    EXPECT_EQ(ZQScreenPixel(20, 270), RGB(0, 0, 255));
+    EXPECT_EQ(ZQScreenPixel(20, 20), RGB(255, 0, 0));
+
+    BringWindowToTop(below); // now in front of every tile
+    repaintBelow();
+    EXPECT_EQ(ZQScreenPixel(70, 20), RGB(255, 0, 0));
+}
+
 TEST_F(WindowCore, ImmediateDrawingStaysUntilPaintedOver)
 {
     HWND top = Make(nullptr, 0, 0, 100, 100, RGB(255, 255, 255));

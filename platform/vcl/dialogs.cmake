@@ -1,0 +1,2 @@
+# Unit Dialogs: message dialogs.
+list(APPEND ZQ_SOURCES Dialogs.cpp)

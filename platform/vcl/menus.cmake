@@ -1,0 +1,2 @@
+# Unit Menus: menu items, main and popup menus, shortcut texts.
+list(APPEND ZQ_SOURCES Menus.cpp MenuShortCut.cpp)
