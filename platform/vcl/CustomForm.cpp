@@ -152,6 +152,12 @@ void TCustomForm::CreateParams(TCreateParams& Params)
         Params.Style |= WS_SYSMENU;
     if (FFormStyle == fsStayOnTop)
         Params.ExStyle |= WS_EX_TOPMOST;
+    // Docked into another control, the form is a page of it: no caption, no frame.
+    if (FParent && GetHostDockSite()) {
+        Params.Style &= ~(WS_CAPTION | WS_THICKFRAME | WS_BORDER | WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX |
+                          WS_MAXIMIZEBOX);
+        Params.ExStyle &= ~(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW);
+    }
 }
 
 void TCustomForm::StyleChanged()
@@ -704,6 +710,7 @@ void TCustomForm::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case WM_ACTIVATE: WMActivate(TWMActivate{Message}); break;
     case WM_CLOSE: WMClose(Message); break;
+    case WM_NCLBUTTONDOWN: WMNCLButtonDown(Message); break;
     case WM_PAINT:
         // The form paints itself (OnPaint) even without windowless children.
         FControlState << csCustomPaint;

@@ -100,6 +100,17 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    // Docking (FormDocking.cpp): a form with DragKind dkDock is dragged by its caption, is a
+    // borderless child while docked, and floats as a window of its own.
+    TWinControl* CreateFloatingDockSite(const TRect& Bounds) override;
+    void DoDock(TWinControl* NewDockSite, TRect& ARect) override;
+    void WMNCLButtonDown(TMessage& Message);
+
+public:
+    // Between a top-level window and a child the window is made anew, with its frame or without.
+    void SetParent(TWinControl* AParent) override;
+
+protected:
     void PaintWindow(HDC Dc) override;
     void Loaded() override;
     // The window takes the border and client size that were read, so that the controls on the

@@ -163,8 +163,14 @@ bool TControl::ManualFloat(const TRect& ScreenPos)
     if (FHostDockSite && !FHostDockSite->DoUnDock(nullptr, this))
         return false;
     TWinControl* site = CreateFloatingDockSite(ScreenPos);
-    if (!site)
-        return false;
+    if (!site) {
+        // A form floats as a window of its own.
+        if (!dynamic_cast<TCustomForm*>(this))
+            return false;
+        Dock(nullptr, ScreenPos);
+        Show();
+        return true;
+    }
     Dock(site, Rect(0, 0, site->GetClientWidth(), site->GetClientHeight()));
     site->Show();
     return true;
@@ -314,5 +320,7 @@ bool TWinControl::DoUnDock(TWinControl* NewTarget, TControl* Client)
     bool allow = true;
     if (OnUnDock)
         OnUnDock(this, Client, NewTarget, allow);
-    return allow;
+    // The site hears that the client leaves, and may still hold it back.
+    return allow && Perform(CM_UNDOCKCLIENT, reinterpret_cast<WPARAM>(NewTarget),
+                            reinterpret_cast<LPARAM>(Client)) == 0;
 }

@@ -3,6 +3,7 @@
 // The loop runs inside the application's message loop: the capture window hears the pointer,
 // the release, Esc and Ctrl (the application hands keys to the capture window) and the loss of
 // the capture, and moves the drag object.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -111,8 +112,12 @@ void TDragLoop::Start(TControl* Control, bool Immediate, int Threshold)
         dock->SetDockRect(r);
         dock->SetEraseDockRect(r);
         dock->SetFloating(false);
-        object->FMouseDeltaX = r.Width() > 0 ? double(FStartPos.x - r.left) / r.Width() : 0;
-        object->FMouseDeltaY = r.Height() > 0 ? double(FStartPos.y - r.top) / r.Height() : 0;
+        // A drag may start outside the control (on the tab of its page): the dock rectangle then
+        // keeps the pointer on its nearest edge.
+        object->FMouseDeltaX =
+            r.Width() > 0 ? std::clamp(double(FStartPos.x - r.left) / r.Width(), 0.0, 1.0) : 0;
+        object->FMouseDeltaY =
+            r.Height() > 0 ? std::clamp(double(FStartPos.y - r.top) / r.Height(), 0.0, 1.0) : 0;
     }
     FThreshold = Threshold;
     FUnder = nullptr;

@@ -293,3 +293,21 @@ struct TCMHintShow : TMessageView
     using TMessageView::TMessageView;
     THintInfo* HintInfo() const { return reinterpret_cast<THintInfo*>(LParam); }
 };
+
+class TDragDockObject;
+class TWinControl;
+// CM_DOCKCLIENT: the drag object of the control arriving and the drop point (client coordinates).
+struct TCMDockClient : TMessageView
+{
+    using TMessageView::TMessageView;
+    TDragDockObject* DockSource() const { return reinterpret_cast<TDragDockObject*>(WParam); }
+    TPoint MousePos() const { return TPoint{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)}; }
+};
+
+// CM_UNDOCKCLIENT: a docked control leaves its site for NewTarget (nullptr: it floats).
+struct TCMUnDockClient : TMessageView
+{
+    using TMessageView::TMessageView;
+    TWinControl* NewTarget() const { return reinterpret_cast<TWinControl*>(WParam); }
+    TControl* Client() const { return reinterpret_cast<TControl*>(LParam); }
+};

@@ -4,6 +4,7 @@
 void ZQRegisterEditClass();
 void ZQRegisterScrollBarClass();
 void ZQRegisterButtonClass();
+void ZQRegisterTabControlClass();
 void ZQRegisterTreeViewClass();
 
 void ZQRegisterStandardClasses()
@@ -15,5 +16,6 @@ void ZQRegisterStandardClasses()
     ZQRegisterEditClass();
     ZQRegisterScrollBarClass();
     ZQRegisterButtonClass();
+    ZQRegisterTabControlClass();
     ZQRegisterTreeViewClass();
 }

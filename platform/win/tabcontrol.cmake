@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES TabControl.cpp TabControlGeometry.cpp TabControlPaint.cpp)

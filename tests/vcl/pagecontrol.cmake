@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES pagecontrol_test.cpp pagecontrol_dock_test.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES tabcontrol_test.cpp)
