@@ -124,8 +124,6 @@ private:
     int64_t CursorForKey(Word Key, bool& Known);
     // Paints one visible line: Count bytes of the stream in Buffer, padded with spaces to a line.
     void PaintLine(int32_t Row, const uint8_t* Buffer, int32_t Count, int32_t ClientWidth);
-    // Expires when the control is freed: handlers that run user code check it before going on.
-    std::weak_ptr<char> Life() const { return FLife; }
 
     TZQBinaryEditModel FModel{this};
     int64_t FTopLine = 0;
@@ -137,5 +135,4 @@ private:
     int32_t FBytesPerLine = 0;
     int32_t FVisibleLines = 0;
     int64_t FLineCount = 0;
-    std::shared_ptr<char> FLife = std::make_shared<char>();
 };

@@ -44,7 +44,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         TZQBinaryEditBase::KeyDown(Key, Shift);
         return;
     }
-    auto life = Life();
+    TFreedWatch watch(this);
     int64_t oldTop = FTopLine, oldCursor = FModel.GetCursorPosition();
     if (Shift.Contains(ssCtrl)) {
         switch (Key) {
@@ -68,7 +68,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         } else if (FModel.AcceptsDigit(Char(Key))) {
             if (auto change = FModel.EnterDigit(Char(Key)); change && OnStreamContentsChanged) {
                 OnStreamContentsChanged(this, change->Position, change->Value, change->OriginalValue);
-                if (life.expired()) {
+                if (watch.Freed()) {
                     Key = 0; // used up: the framework must not hand it on to a freed control
                     return;
                 }
@@ -87,7 +87,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         if (cursorMoved) {
             CursorPosChanged();
-            if (life.expired())
+            if (watch.Freed())
                 return;
         }
     }
@@ -96,9 +96,9 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
 
 void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     SetFocus();
-    if (life.expired())
+    if (watch.Freed())
         return;
     int64_t offset = 0;
     if (ZQBinEditHitTest(X, Y, FBytesPerLine, FVisibleLines, Metrics(), offset)) {
@@ -107,7 +107,7 @@ void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         if (FModel.GetCursorPosition() != old) {
             Invalidate();
             CursorPosChanged();
-            if (life.expired())
+            if (watch.Freed())
                 return;
         }
     }
@@ -146,9 +146,9 @@ void TZQBinaryEdit::WMVScroll(TWMScroll Message)
 
 void TZQBinaryEdit::CMMouseWheel(TCMMouseWheel Message)
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     TZQBinaryEditBase::Dispatch(Message);
-    if (life.expired() || !HandleAllocated())
+    if (watch.Freed() || !HandleAllocated())
         return;
     // One line per wheel message, whatever its size; posted, so it scrolls after this message.
     PostMessage(GetHandleNoCreate(), WM_VSCROLL, Message.WheelDelta() < 0 ? SB_LINEDOWN : SB_LINEUP, 0);

@@ -136,9 +136,11 @@ void TZQCustomIntEdit::CMEnter(TMessage& Message)
 
 void TZQCustomIntEdit::CMExit(TMessage& Message)
 {
-    // OnExit sees the text as the user left it.
+    // OnExit sees the text as the user left it, and may free the edit.
+    TFreedWatch watch(this);
     TZQFramedCustomEdit::Dispatch(Message);
-    LimitTextValue();
+    if (!watch.Freed())
+        LimitTextValue();
 }
 
 void TZQCustomIntEdit::WMPaste(TMessage& Message)

@@ -294,9 +294,12 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     wp.y = FTop;
     wp.cx = FWidth;
     wp.cy = FHeight;
+    TFreedWatch watch(this);
     Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    if (watch.Freed())
+        return;
     RequestAlign();
-    if (!IsLoading())
+    if (!watch.Freed() && !IsLoading())
         Resize();
 }
 
@@ -451,8 +454,10 @@ void TControl::SetVisible(bool Value)
         return;
     VisibleChanging();
     FVisible = Value;
+    TFreedWatch watch(this); // showing raises OnShow, hiding OnHide and OnExit
     Perform(CM_VISIBLECHANGED, Value, 0);
-    RequestAlign();
+    if (!watch.Freed())
+        RequestAlign();
 }
 
 void TControl::SetEnabled(bool Value)
@@ -696,10 +701,17 @@ void TControl::SendCancelMode(TControl* Sender)
             f->SendCancelMode(Sender);
 }
 
+// Every step below may run a handler that frees this control (a cancelled popup's event, the
+// window class's notification, an event): each one is the last when it did.
 void TControl::WMLButtonDown(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     SendCancelMode(this);
+    if (watch.Freed())
+        return;
     DefaultHandler(Message);
+    if (watch.Freed())
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
@@ -709,74 +721,103 @@ void TControl::WMLButtonDown(TWMMouse Message)
 
 void TControl::WMLButtonDblClk(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     SendCancelMode(this);
+    if (watch.Freed())
+        return;
     DefaultHandler(Message);
+    if (watch.Freed())
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
-    if (FControlStyle.Contains(csClickEvents))
+    if (FControlStyle.Contains(csClickEvents)) {
         DblClick();
+        if (watch.Freed())
+            return;
+    }
     DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMRButtonDown(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
-    DoMouseDown(Message, mbRight, {});
+    ButtonDown(Message, mbRight, {});
 }
 
 void TControl::WMRButtonDblClk(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
-    DoMouseDown(Message, mbRight, {ssDouble});
+    ButtonDown(Message, mbRight, {ssDouble});
 }
 
 void TControl::WMMButtonDown(TWMMouse Message)
 {
+    ButtonDown(Message, mbMiddle, {});
+}
+
+void TControl::ButtonDown(TWMMouse Message, TMouseButton Button, TShiftState Shift)
+{
+    TFreedWatch watch(this);
     SendCancelMode(this);
+    if (watch.Freed())
+        return;
     DefaultHandler(Message);
-    DoMouseDown(Message, mbMiddle, {});
+    if (!watch.Freed())
+        DoMouseDown(Message, Button, Shift);
 }
 
 void TControl::WMLButtonUp(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     DefaultHandler(Message);
+    if (watch.Freed())
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(false);
     if (FControlState.Contains(csClicked)) {
         FControlState >> csClicked;
         TRect cr = GetClientRect();
         POINT p = Message.Pos();
-        if (PtInRect(&cr, p))
+        if (PtInRect(&cr, p)) {
             Click();
+            if (watch.Freed())
+                return;
+        }
     }
     DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonUp(TWMMouse Message)
 {
-    DefaultHandler(Message);
-    DoMouseUp(Message, mbRight);
+    ButtonUp(Message, mbRight);
 }
 
 void TControl::WMMButtonUp(TWMMouse Message)
 {
+    ButtonUp(Message, mbMiddle);
+}
+
+// The window procedure may answer a release with a request for the context menu, whose handler
+// may free this control.
+void TControl::ButtonUp(TWMMouse Message, TMouseButton Button)
+{
+    TFreedWatch watch(this);
     DefaultHandler(Message);
-    DoMouseUp(Message, mbMiddle);
+    if (!watch.Freed())
+        DoMouseUp(Message, Button);
 }
 
 void TControl::WMMouseMove(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     DefaultHandler(Message);
-    if (!FControlStyle.Contains(csNoStdEvents))
+    if (!watch.Freed() && !FControlStyle.Contains(csNoStdEvents))
         MouseMove(KeysToShiftState(Message.Keys()), Message.XPos(), Message.YPos());
 }
 
 void TControl::WMMouseWheel(TWMMouseWheel Message)
 {
+    TFreedWatch watch(this);
     Message.Result = Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
-    if (Message.Result == 0)
+    if (Message.Result == 0 && !watch.Freed())
         DefaultHandler(Message);
 }
 
@@ -798,12 +839,16 @@ bool TControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
 
 bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
 {
+    // A freed control answers handled: nobody may hand the wheel on for it.
+    TFreedWatch watch(this);
     bool handled = false;
     if (OnMouseWheel)
         OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+    if (watch.Freed())
+        return true;
     if (!handled)
         handled = WheelDelta < 0 ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos);
-    return handled;
+    return handled || watch.Freed();
 }
 
 void TControl::CMMouseWheel(TCMMouseWheel Message)
@@ -835,8 +880,14 @@ void TControl::WMContextMenu(TMessage& Message)
         return;
     TPoint pt{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
     bool handled = false;
-    if (OnContextPopup)
+    if (OnContextPopup) {
+        TFreedWatch watch(this);
         OnContextPopup(this, ScreenToClient(pt), handled);
+        if (watch.Freed()) {
+            Message.Result = 1;
+            return;
+        }
+    }
     if (handled)
         Message.Result = 1;
     else
