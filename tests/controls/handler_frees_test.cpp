@@ -62,12 +62,23 @@ const TUnprovokable* FindUnprovokable(TClass C, const String& Event)
     return nullptr;
 }
 
+class HandlerFrees;
+
+// What the event needs before its handler is bound, and how a user then raises it.
+struct TProvocation
+{
+    const char* Event;
+    std::function<void(HandlerFrees&)> Prepare; // may be empty
+    std::function<void(HandlerFrees&)> Provoke;
+};
+
 struct TFreeCase
 {
     std::string Name;
     TClass Class;
     String Event;
     bool FreesForm;
+    const TProvocation* Way = nullptr; // another way than the event's usual one
 };
 ZQ_PRINTS_CASE_NAME(TFreeCase)
 
@@ -310,14 +321,14 @@ protected:
     }
 
 public:
-    // What the event needs before its handler is bound, and how a user then raises it.
-    struct TProvocation
-    {
-        const char* Event;
-        std::function<void(HandlerFrees&)> Prepare; // may be empty
-        std::function<void(HandlerFrees&)> Provoke;
-    };
     static const std::vector<TProvocation>& Provocations();
+    struct TOtherWay
+    {
+        const char* Class;
+        const char* Way;
+        TProvocation How;
+    };
+    static const std::vector<TOtherWay>& OtherWays();
 
 protected:
     static const TProvocation* FindProvocation(const String& Event)
@@ -332,7 +343,7 @@ protected:
     TComPtr<IStream> Bytes{new TTestStream(256)};
 };
 
-const std::vector<HandlerFrees::TProvocation>& HandlerFrees::Provocations()
+const std::vector<TProvocation>& HandlerFrees::Provocations()
 {
     using T = HandlerFrees;
     auto focusThenType = [](T& F) {
@@ -450,12 +461,106 @@ const std::vector<HandlerFrees::TProvocation>& HandlerFrees::Provocations()
     return list;
 }
 
+// Deeper paths to some events: the keys and buttons that raise them, and the parts of a control
+// (spin buttons, drop-down lists) that raise its events.
+const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
+{
+    using T = HandlerFrees;
+    auto tabIn = [](T& F) { F.Press(VK_TAB); };
+    auto tabInAndOut = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_TAB, {ssShift});
+    };
+    auto space = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_SPACE);
+    };
+    // Alt+G: the key, and the character it types with Alt held.
+    auto mnemonic = [](T& F) {
+        for (auto [key, down] : {std::pair{VK_MENU, true}, {'G', true}})
+            ZQInputKey(WORD(key), down);
+        ZQInputChar(U'g');
+        F.Pump();
+        for (WORD key : {WORD('G'), WORD(VK_MENU)}) {
+            ZQInputKey(key, false);
+            F.Pump();
+        }
+    };
+    auto withMnemonic = [](T& F) { F.Target->SetText("&Go"); };
+    auto escape = [](T& F) { F.Press(VK_ESCAPE); };
+    auto cancel = [](T& F) { dynamic_cast<TButton*>(F.Target)->SetCancel(true); };
+    auto spinUp = [](T& F) {
+        TControl* up = dynamic_cast<TZQCustomIntEdit*>(F.Target)->GetSpinBtnPanel();
+        F.ClickAt(up->ClientToScreen(TPoint{up->GetClientWidth() / 2, 2}));
+    };
+    auto upKey = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_UP);
+    };
+    // Opens the list with the drop-down button and clicks its second row.
+    auto listClick = [](T& F) {
+        auto* combo = dynamic_cast<TZQCustomComboBox*>(F.Target);
+        TControl* button = combo->GetDropDnButton();
+        F.ClickAt(button->ClientToScreen(TPoint{button->GetWidth() / 2, button->GetHeight() / 2}));
+        TZQPopupListWindow* list = combo->GetPopupWindow();
+        ASSERT_TRUE(list->ListVisible());
+        F.ClickAt(list->ClientToScreen(TPoint{10, list->ItemHeight() + list->ItemHeight() / 2}));
+    };
+    auto arrowKey = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_RIGHT);
+    };
+    static const std::vector<TOtherWay> list = {
+        {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
+        {"TButton", "BySpace", {"OnClick", nullptr, space}},
+        {"TButton", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
+        {"TCheckBox", "BySpace", {"OnClick", nullptr, space}},
+        {"TCheckBox", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
+        {"TZQCheckBox", "BySpace", {"OnClick", nullptr, space}},
+        {"TZQIntegerEdit", "BySpinButton", {"OnChange", nullptr, spinUp}},
+        {"TZQIntegerEdit", "ByUpKey", {"OnChange", nullptr, upKey}},
+        {"TZQIntegerEdit", "BySpinButton", {"OnEnter", nullptr, spinUp}},
+        {"TZQComboBox", "ByListClick", {"OnChange", nullptr, listClick}},
+        {"TZQComboBox", "ByListClick", {"OnAfterTextChange", nullptr, listClick}},
+        {"TZQComboBox", "ByListClick", {"OnTranslateListItemText", nullptr, listClick}},
+        {"TZQHistoryEdit", "ByListClick", {"OnChange", nullptr, listClick}},
+        {"TZQHistoryEdit", "ByListClick", {"OnAfterTextChange", nullptr, listClick}},
+        {"TZQBinaryEdit", "ByArrowKey", {"OnCursorPosChanged", nullptr, arrowKey}},
+        {"TZQEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQIntegerEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQIntegerEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQComboBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQComboBox", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQHistoryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQBinaryEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQBinaryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TButton", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQCheckBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+    };
+    return list;
+}
+
+std::vector<TFreeCase> OtherWayCases()
+{
+    ControlClasses(); // registers them
+    std::vector<TFreeCase> out;
+    for (const auto& w : HandlerFrees::OtherWays())
+        for (bool form : {false, true}) {
+            TClass c = GetClass(w.Class);
+            out.push_back(TFreeCase{String(w.Class) + "_" + w.How.Event + "_" + w.Way +
+                                        (form ? "_FreesForm" : "_FreesControl"),
+                                    c, w.How.Event, form, &w.How});
+        }
+    return out;
+}
+
 TEST_P(HandlerFrees, NothingTouchesWhatTheHandlerFreed)
 {
     const TFreeCase& c = GetParam();
     if (const TUnprovokable* u = FindUnprovokable(c.Class, c.Event))
         GTEST_SKIP() << u->Reason;
-    const TProvocation* how = FindProvocation(c.Event);
+    const TProvocation* how = c.Way ? c.Way : FindProvocation(c.Event);
     ASSERT_NE(how, nullptr) << "no way to raise " << c.Event << ": provoke it or list it with a reason";
 
     MakeTarget();
@@ -487,6 +592,7 @@ TEST_P(HandlerFrees, NothingTouchesWhatTheHandlerFreed)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPublishedEvent, HandlerFrees, ::testing::ValuesIn(Cases()), TZQCaseName());
+INSTANTIATE_TEST_SUITE_P(OtherWays, HandlerFrees, ::testing::ValuesIn(OtherWayCases()), TZQCaseName());
 
 // The lists of the walk name only events that some class publishes, so that they stay honest.
 TEST(HandlerFreesTables, NameOnlyPublishedEvents)
@@ -499,6 +605,13 @@ TEST(HandlerFreesTables, NameOnlyPublishedEvents)
         EXPECT_TRUE(published.count(u.Event)) << u.Event;
     for (const auto& p : HandlerFrees::Provocations())
         EXPECT_TRUE(published.count(p.Event)) << p.Event;
+    for (const auto& w : HandlerFrees::OtherWays()) {
+        TClass c = GetClass(w.Class);
+        ASSERT_NE(c, nullptr) << w.Class;
+        auto events = PublishedEvents(c);
+        EXPECT_NE(std::find(events.begin(), events.end(), String(w.How.Event)), events.end())
+            << w.Class << " " << w.How.Event;
+    }
 }
 
 } // namespace
