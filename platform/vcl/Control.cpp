@@ -269,7 +269,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     AHeight = std::max(0, AHeight);
     int minW = FConstraints->GetMinWidth(), minH = FConstraints->GetMinHeight();
     int maxW = FConstraints->GetMaxWidth(), maxH = FConstraints->GetMaxHeight();
+    TFreedWatch watch(this); // the resize events may free the control
     ConstrainedResize(minW, minH, maxW, maxH);
+    if (watch.Freed())
+        return;
     if (minW > 0)
         AWidth = std::max(AWidth, minW);
     if (maxW > 0)
@@ -280,7 +283,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         AHeight = std::min(AHeight, maxH);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
-    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() && !CanResize(AWidth, AHeight))
+    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() &&
+        (!CanResize(AWidth, AHeight) || watch.Freed()))
         return;
     InvalidateControl(FVisible, false);
     FLeft = ALeft;
@@ -294,7 +298,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     wp.y = FTop;
     wp.cx = FWidth;
     wp.cy = FHeight;
-    TFreedWatch watch(this);
     Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
     if (watch.Freed())
         return;

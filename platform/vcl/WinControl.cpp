@@ -614,11 +614,12 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     GetConstraints()->Constrain(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
-    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() && !CanResize(AWidth, AHeight))
-        return;
-    // The window reports the new bounds back through WM_WINDOWPOSCHANGED and WM_SIZE, whose
-    // OnResize may free the control.
+    // OnCanResize, and the OnResize that the window's WM_SIZE raises, may free the control.
     TFreedWatch watch(this);
+    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() &&
+        (!CanResize(AWidth, AHeight) || watch.Freed()))
+        return;
+    // The window reports the new bounds back through WM_WINDOWPOSCHANGED and WM_SIZE.
     SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     if (!watch.Freed())
         RequestAlign();

@@ -506,6 +506,9 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         ASSERT_TRUE(list->ListVisible());
         F.ClickAt(list->ClientToScreen(TPoint{10, list->ItemHeight() + list->ItemHeight() / 2}));
     };
+    // A combo box showing an item loses its text when its list is emptied (by the program).
+    auto chosen = [](T& F) { dynamic_cast<TZQComboBox*>(F.Target)->SetItemIndex(0); };
+    auto emptyList = [](T& F) { dynamic_cast<TZQComboBox*>(F.Target)->GetItems()->Clear(); };
     auto arrowKey = [](T& F) {
         F.Press(VK_TAB);
         F.Press(VK_RIGHT);
@@ -517,6 +520,10 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         {"TCheckBox", "BySpace", {"OnClick", nullptr, space}},
         {"TCheckBox", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
         {"TZQCheckBox", "BySpace", {"OnClick", nullptr, space}},
+        {"TCheckBox", "ByMnemonic", {"OnEnter", withMnemonic, mnemonic}},
+        {"TZQCheckBox", "ByMnemonic", {"OnEnter", withMnemonic, mnemonic}},
+        {"TZQComboBox", "ByEmptyingTheList", {"OnChange", chosen, emptyList}},
+        {"TZQComboBox", "ByEmptyingTheList", {"OnAfterTextChange", chosen, emptyList}},
         {"TZQIntegerEdit", "BySpinButton", {"OnChange", nullptr, spinUp}},
         {"TZQIntegerEdit", "ByUpKey", {"OnChange", nullptr, upKey}},
         {"TZQIntegerEdit", "BySpinButton", {"OnEnter", nullptr, spinUp}},
