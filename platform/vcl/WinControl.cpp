@@ -1328,6 +1328,21 @@ void TWinControl::WMNCHitTest(TWMNCHitTest Message)
     DefaultHandler(Message);
 }
 
+// The windowless child under the pointer is asked first; what it leaves goes to this control.
+void TWinControl::WMContextMenu(TMessage& Message)
+{
+    if (Message.Result == 0 && !IsDesigning()) {
+        TPoint pt = ScreenToClient(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        if (TControl* c = ControlAtPos(pt, false); c && !dynamic_cast<TWinControl*>(c)) {
+            TFreedWatch watch(this); // its OnContextPopup may free this control
+            Message.Result = c->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+            if (watch.Freed() || Message.Result != 0)
+                return;
+        }
+    }
+    TControl::Dispatch(Message);
+}
+
 void TWinControl::WMDestroy(TMessage& Message)
 {
     DefaultHandler(Message);
@@ -1378,8 +1393,14 @@ void TWinControl::WndProc(TMessage& Message)
     case WM_KILLFOCUS: break;
     default:
         if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
-            if (IsControlMouseMsg(TWMMouse{Message}))
+            TFreedWatch watch(this);
+            if (IsControlMouseMsg(TWMMouse{Message})) {
+                // A right release over a windowless child still reaches the window procedure,
+                // which asks for the context menu there (WMContextMenu hands it to the child).
+                if (Message.Msg == WM_RBUTTONUP && !watch.Freed())
+                    DefaultHandler(Message);
                 return;
+            }
         }
         break;
     }
@@ -1418,6 +1439,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case CN_CTLCOLORSCROLLBAR: CNCtlColor(TWMCtlColor{Message}); break;
     case WM_SETCURSOR: WMSetCursor(TWMSetCursor{Message}); break;
     case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
+    case WM_CONTEXTMENU: WMContextMenu(Message); break;
     case WM_DESTROY: WMDestroy(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;
     case CN_KEYDOWN: CNKeyDown(TWMKey{Message}); break;

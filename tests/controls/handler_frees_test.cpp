@@ -44,9 +44,6 @@ const TUnprovokable CUnprovokable[] = {
     {"TButtonControl", "OnDblClick",
      "the button window class takes a double click as a second press and sends no BN_DOUBLECLICKED, and "
      "the framework's buttons leave csDoubleClicks off, so OnDblClick is never raised"},
-    {"TGraphicControl", "OnContextPopup",
-     "a windowless control hears no WM_CONTEXTMENU: the window under the pointer answers it and does "
-     "not hand it to the windowless child there"},
 };
 
 const TUnprovokable* FindUnprovokable(TClass C, const String& Event)
