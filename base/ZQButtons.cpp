@@ -311,16 +311,10 @@ void TZQCustomGraphicBtn::PaintContent(const TRect& R)
         return;
     c->SetFont(TControl::GetFont());
     c->GetBrush()->SetStyle(bsClear);
-    TRect tr = Rect(x, y, R.right, R.bottom);
-    if (!GetEnabled()) {
-        // The platform's disabled text: an etched light copy under a shadow-coloured one.
-        c->GetFont()->SetColor(clBtnHighlight);
-        OffsetRect(&tr, 1, 1);
-        c->TextOut(tr.left, tr.top, caption);
-        OffsetRect(&tr, -1, -1);
-        c->GetFont()->SetColor(clBtnShadow);
-    }
-    c->TextOut(tr.left, tr.top, caption);
+    if (GetEnabled())
+        c->TextOut(x, y, caption);
+    else
+        c->TextOutDisabled(x, y, caption);
 }
 
 void TZQCustomGraphicBtn::Dispatch(TMessage& Message)

@@ -21,25 +21,13 @@ void TZQWinControl::Paint()
 }
 
 TZQFramedWinControl::TZQFramedWinControl(TComponent* AOwner, TZQControlFrameClass FrameClass)
-    : TZQFramedMixin(AOwner), FFrameClass(FrameClass)
+    : TZQFramedMixin(AOwner), FFrame(FrameClass, this)
 {
-    FFrame = ZQCreateFrame(FrameClass, this);
-}
-
-TZQFramedWinControl::~TZQFramedWinControl()
-{
-    delete FFrame;
 }
 
 TZQWindowlessControl::TZQWindowlessControl(TComponent* AOwner, TZQControlFrameClass FrameClass)
-    : TZQPropertyIntfMixin(AOwner), FFrameClass(FrameClass)
+    : TZQPropertyIntfMixin(AOwner), FFrame(FrameClass, this)
 {
-    FFrame = ZQCreateFrame(FrameClass, this);
-}
-
-TZQWindowlessControl::~TZQWindowlessControl()
-{
-    delete FFrame;
 }
 
 bool TZQWindowlessControl::GetInterface(const TGUID& IID, void** Obj)

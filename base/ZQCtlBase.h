@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/ZQControlMixins.h"
+#include "base/ZQOwnedFrame.h"
 
 // A windowed control with a canvas that paints its background in its Color; it answers the
 // colour, font and property-object interfaces.
@@ -23,14 +24,12 @@ class TZQFramedWinControl : public TZQFramedMixin<TZQWinControl>
 public:
     explicit TZQFramedWinControl(TComponent* AOwner,
                                  TZQControlFrameClass FrameClass = TZQ3DSunkenFrameProperties::StaticClass());
-    ~TZQFramedWinControl() override;
-    TZQControlFrameProperties* GetFrame() const { return FFrame; }
-    void SetFrame(TZQControlFrameProperties* Value) { FFrame->Assign(Value); }
-    virtual TZQControlFrameClass FrameClass() const { return FFrameClass; }
+    TZQControlFrameProperties* GetFrame() const { return FFrame.Get(); }
+    void SetFrame(TZQControlFrameProperties* Value) { FFrame.Assign(Value); }
+    virtual TZQControlFrameClass FrameClass() const { return FFrame.Class(); }
 
 private:
-    TZQControlFrameClass FFrameClass;
-    TZQControlFrameProperties* FFrame = nullptr;
+    TZQOwnedFrame FFrame;
 };
 
 // A windowless control with its own canvas, colour and frame; the frame is painted with the
@@ -42,10 +41,9 @@ class TZQWindowlessControl : public TZQPropertyIntfMixin<TZQFontMixin<TZQColorMi
 public:
     explicit TZQWindowlessControl(TComponent* AOwner,
                                   TZQControlFrameClass FrameClass = TZQNoFrameProperties::StaticClass());
-    ~TZQWindowlessControl() override;
-    TZQControlFrameProperties* GetFrame() const { return FFrame; }
-    void SetFrame(TZQControlFrameProperties* Value) { FFrame->Assign(Value); }
-    virtual TZQControlFrameClass FrameClass() const { return FFrameClass; }
+    TZQControlFrameProperties* GetFrame() const { return FFrame.Get(); }
+    void SetFrame(TZQControlFrameProperties* Value) { FFrame.Assign(Value); }
+    virtual TZQControlFrameClass FrameClass() const { return FFrame.Class(); }
     // The area inside the frame.
     TRect GetClientRect() const override;
 
@@ -73,8 +71,7 @@ protected:
 private:
     void FrameChanged();
 
-    TZQControlFrameClass FFrameClass;
     TBevelSettings FBevel{bkNone, bvNone, bvNone, {beLeft, beTop, beRight, beBottom}, 1, true};
     int32_t FAdditionalSpace = 0;
-    TZQControlFrameProperties* FFrame = nullptr;
+    TZQOwnedFrame FFrame; // last: the frame's defaults go into the settings above
 };

@@ -1,6 +1,6 @@
-# The non-visual part of the base package: helpers, lists and the value storage.
+# The value storage of unit ZQCommon: values, keys, routines and keepers, the persistent-data
+# component, and the memory and JSON settings-file storages.
 list(APPEND ZQ_SOURCES
-  ZQException.cpp ZQTextUtils.cpp ZQObjectList.cpp ZQStringList.cpp
   ZQValueStorageValue.cpp ZQValueStorageKey.cpp ZQValueStorageBase.cpp
   ZQValueStorageRoutines.cpp ZQValueStorageStrings.cpp ZQValueStorageKeeper.cpp ZQValueStoragePersistentData.cpp
   ZQMemoryStorage.cpp ZQValueStorageJson.cpp ZQValueStorageAtomicFile.cpp ZQFileStorage.cpp

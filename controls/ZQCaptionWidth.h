@@ -3,10 +3,14 @@
 #pragma once
 
 #include "platform/vcl/WinControl.h"
+#include "platform/win/CheckButtonLayout.h"
 
-// The glyph (about 15 pixels) and the gaps beside it: what the window system's check box and
-// radio button leave left of their caption, with the focus frame around it.
+// The room for the glyph and the gap before the text that the auto width adds to the caption. The
+// window system's check button needs CheckButtonCaptionExtra pixels beside its caption to show all
+// of it with its focus rectangle; the package's room keeps one pixel more.
 constexpr int ZQCheckGlyphRoom = 22;
+static_assert(ZQCheckGlyphRoom >= CheckButtonCaptionExtra,
+              "an auto-sized check box must show its whole caption and focus rectangle");
 
 // The pixel width of the control's caption as stored (an accelerator '&' is measured too), in
 // the control's Font, through a device context of its window. The window must exist.

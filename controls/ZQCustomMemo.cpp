@@ -4,15 +4,7 @@
 
 ZQ_IMPLEMENT_CLASS(TZQCustomMemo, TCustomMemo, ZQ_NO_PROPERTIES)
 
-TZQCustomMemo::TZQCustomMemo(TComponent* AOwner) : TZQMemoBase(AOwner)
-{
-    FFrame = ZQCreateFrame(TZQ3DSunkenFrameProperties::StaticClass(), this);
-}
-
-TZQCustomMemo::~TZQCustomMemo()
-{
-    delete FFrame;
-}
+TZQCustomMemo::TZQCustomMemo(TComponent* AOwner) : TZQMemoBase(AOwner) {}
 
 void TZQCustomMemo::DroppedFilesAction(const TStrings* Files)
 {

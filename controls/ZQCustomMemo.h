@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/ZQControlMixins.h"
+#include "base/ZQOwnedFrame.h"
 #include "platform/vcl/StdCtrls.h"
 
 using TZQMemoBase = TZQPropertyIntfMixin<TZQFramedMixin<TZQColorMixin<TZQDropTargetMixin<TCustomMemo>>>>;
@@ -12,12 +13,11 @@ class TZQCustomMemo : public TZQMemoBase
     ZQ_CLASS(TZQCustomMemo)
 public:
     explicit TZQCustomMemo(TComponent* AOwner);
-    ~TZQCustomMemo() override;
 
     virtual String GetAbout() const = 0;
     void SetAbout(const String&) {}
-    TZQControlFrameProperties* GetFrame() const { return FFrame; }
-    void SetFrame(TZQControlFrameProperties* Value) { FFrame->Assign(Value); }
+    TZQControlFrameProperties* GetFrame() const { return FFrame.Get(); }
+    void SetFrame(TZQControlFrameProperties* Value) { FFrame.Assign(Value); }
 
 protected:
     // The default action for dropped files: the memo loads the first file.
@@ -27,5 +27,5 @@ protected:
     void UMEmptyControl(TMessage& Message);
 
 private:
-    TZQControlFrameProperties* FFrame = nullptr;
+    TZQOwnedFrame FFrame{TZQ3DSunkenFrameProperties::StaticClass(), this};
 };

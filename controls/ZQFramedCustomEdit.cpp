@@ -24,15 +24,7 @@ void ZQSetEditRect(HWND Handle, int FontHeight, int RightSpace)
     SendMessage(Handle, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&band));
 }
 
-TZQFramedCustomEdit::TZQFramedCustomEdit(TComponent* AOwner) : TZQFramedEditBase(AOwner)
-{
-    FFrame = ZQCreateFrame(TZQ3DSunkenFrameProperties::StaticClass(), this);
-}
-
-TZQFramedCustomEdit::~TZQFramedCustomEdit()
-{
-    delete FFrame;
-}
+TZQFramedCustomEdit::TZQFramedCustomEdit(TComponent* AOwner) : TZQFramedEditBase(AOwner) {}
 
 void TZQFramedCustomEdit::SetAbout(const String&) {}
 

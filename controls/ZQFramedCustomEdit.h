@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/ZQControlMixins.h"
+#include "base/ZQOwnedFrame.h"
 #include "platform/vcl/StdCtrls.h"
 
 using TZQFramedEditBase =
@@ -14,12 +15,11 @@ class TZQFramedCustomEdit : public TZQFramedEditBase
     ZQ_CLASS(TZQFramedCustomEdit)
 public:
     explicit TZQFramedCustomEdit(TComponent* AOwner);
-    ~TZQFramedCustomEdit() override;
 
     virtual String GetAbout() const = 0;
     virtual void SetAbout(const String& Value);
-    TZQControlFrameProperties* GetFrame() const { return FFrame; }
-    void SetFrame(TZQControlFrameProperties* Value) { FFrame->Assign(Value); }
+    TZQControlFrameProperties* GetFrame() const { return FFrame.Get(); }
+    void SetFrame(TZQControlFrameProperties* Value) { FFrame.Assign(Value); }
 
 protected:
     // The width kept free at the right of the text band (for buttons of descendants).
@@ -39,7 +39,7 @@ protected:
     void UpdateEditRect();
 
 private:
-    TZQControlFrameProperties* FFrame = nullptr;
+    TZQOwnedFrame FFrame{TZQ3DSunkenFrameProperties::StaticClass(), this};
 };
 
 // The text band of a framed edit: |FontHeight| + 1 pixels high, centred in the client area,

@@ -1,4 +1,3 @@
-# The binary editor (model, layout, control) and the scroll-arrow table it shares with the scroll bar.
+# The binary editor: model, layout, control, input and painting.
 list(APPEND ZQ_SOURCES
-  ZQScrollArrowStates.cpp ZQBinaryEditLayout.cpp ZQBinaryEditModel.cpp
-  ZQBinaryEdit.cpp ZQBinaryEditInput.cpp ZQBinaryEditPaint.cpp)
+  ZQBinaryEditModel.cpp ZQBinaryEditLayout.cpp ZQBinaryEdit.cpp ZQBinaryEditInput.cpp ZQBinaryEditPaint.cpp)

@@ -1,6 +1,7 @@
 #include "design/ZQPackage.h"
 
 #include "controls/ZQControls.h"
+#include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
 
 namespace {
@@ -22,6 +23,7 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQGdiCtrlsInitialization();
     RegisterStreamableClasses();
 }
 
@@ -30,6 +32,7 @@ void ZQPackageUnload()
     if (!GLoaded)
         return;
     GLoaded = false;
+    ZQGdiCtrlsFinalization();
     ZQControlsFinalization();
 }
 

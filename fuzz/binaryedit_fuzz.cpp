@@ -137,8 +137,11 @@ void Step(TInput& In, TZQBinaryEdit* E, TTestStream* S, bool& Failed)
         E->SetFrameSpace(In.Byte() % 40);
         E->SetMiddleSpace(In.Byte() % 60);
         break;
-    case 11:
-        S->SetFailAll(!S->FailsAll());
+    case 11: {
+        // Every call but Stat: the editor learns the size once, when the stream is attached.
+        bool fail = !S->FailRead;
+        S->FailSeek = S->FailRead = S->FailWrite = S->FailSetSize = fail;
+    }
         Failed = true;
         break;
     case 12: E->GetFont()->SetHeight(-int(8 + In.Byte() % 16)); break;

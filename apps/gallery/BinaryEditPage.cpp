@@ -4,8 +4,15 @@
 #include <fstream>
 
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "controls/ZQBinaryEdit.h"
 #include "platform/vcl/StdCtrls.h"
+
+// The page opens at start when a file was named on the command line, and shows that file.
+static const TGalleryPageRegistration Registration{
+    20, "Binary editor",
+    [](const TGalleryOptions& Options) { return std::make_unique<TBinaryEditPage>(Options.BinaryFile); },
+    [](const TGalleryOptions& Options) { return !Options.BinaryFile.empty(); }};
 
 namespace {
 // Text to look at, then every byte value once, so both columns have something to show.

@@ -1,10 +1,14 @@
 // The page of check boxes and radio buttons: auto-sized captions, a grey state, a radio group, a
 // drop target, and a button that sends the package's empty-control message to all of them.
 #include "apps/gallery/CheckBoxPage.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 
 #include "controls/ZQCheckBox.h"
 #include "controls/ZQMessages.h"
 #include "controls/ZQRadioButton.h"
+
+static const TGalleryPageRegistration Registration{40, "Check boxes and radio buttons",
+                                                   MakeGalleryPage<TCheckBoxPage>};
 
 namespace {
 const char* StateName(TCheckBoxState S)

@@ -1,10 +1,14 @@
 // The page of combo boxes: sorted and unsorted lists, typing allowed or not, a translated choice,
 // and a history edit whose history lives in the gallery's settings file.
 #include "apps/gallery/ComboPage.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 
 #include "base/ZQCommon.h"
 #include "controls/ZQComboBox.h"
 #include "controls/ZQHistoryEdit.h"
+
+static const TGalleryPageRegistration Registration{50, "Combo boxes and history edit",
+                                                   MakeGalleryPage<TComboPage>};
 
 void TComboPage::SetStatus(const String& Text)
 {

@@ -1,6 +1,9 @@
 // The page of framed edits and the memo.
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "controls/ZQControls.h"
+
+static const TGalleryPageRegistration Registration{10, "Framed edits and memo", MakeGalleryPage<TEditsPage>};
 
 void TEditsPage::RegisterHandlers(TForm* Form)
 {

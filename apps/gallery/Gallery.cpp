@@ -3,36 +3,63 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "apps/gallery/CheckBoxPage.h"
-#include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPage.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery(const TGalleryOptions& Options)
+TGallery::TGallery(const TGalleryOptions& Options) : FOptions(Options), FPageInfos(GalleryPages())
 {
-    FPages.push_back(std::make_unique<TEditsPage>());
-    FPages.push_back(std::make_unique<TBinaryEditPage>(Options.BinaryFile));
-    FPages.push_back(std::make_unique<TIntEditPage>());
-    FPages.push_back(std::make_unique<TCheckBoxPage>());
-    FPages.push_back(std::make_unique<TComboPage>());
+    FMainWindow = std::make_unique<TGalleryMainWindow>(FPageInfos, [this](size_t Index) { OpenPage(Index); });
+    FPages.resize(FPageInfos.size());
 }
 
 TGallery::~TGallery() = default;
 
+TGalleryPage* TGallery::OpenPage(size_t Index)
+{
+    std::unique_ptr<TGalleryPage>& page = FPages.at(Index);
+    if (!page)
+        page = FPageInfos[Index].Make(FOptions);
+    page->GetForm()->Show();
+    return page.get();
+}
+
+void TGallery::ShowStartWindows()
+{
+    FMainWindow->GetForm()->Show();
+    for (size_t i = 0; i < FPageInfos.size(); ++i)
+        if (FPageInfos[i].OpenAtStart && FPageInfos[i].OpenAtStart(FOptions))
+            OpenPage(i);
+}
+
+namespace {
+bool SaveScreen(const std::string& Dir, const std::string& Name)
+{
+    std::string path = Dir + "/" + Name + ".png";
+    if (!ZQSaveScreenPng(path.c_str())) {
+        std::fprintf(stderr, "Could not write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+} // namespace
+
 int TGallery::RenderScreenshots(const std::string& Dir)
 {
     std::filesystem::create_directories(Dir);
-    for (auto& page : FPages) {
-        page->GetForm()->Show();
+    TForm* main = FMainWindow->GetForm();
+    main->Show();
+    Application->ProcessMessages();
+    if (!SaveScreen(Dir, main->GetName()))
+        return 1;
+    main->Hide();
+    for (size_t i = 0; i < FPageInfos.size(); ++i) {
+        TGalleryPage* page = OpenPage(i);
         Application->ProcessMessages();
         page->PrepareScreenshot();
-        std::string path = Dir + "/" + page->GetName() + ".png";
-        if (!ZQSaveScreenPng(path.c_str())) {
-            std::fprintf(stderr, "Could not write %s\n", path.c_str());
+        if (!SaveScreen(Dir, page->GetName()))
             return 1;
-        }
-        std::printf("%s\n", path.c_str());
         page->GetForm()->Hide();
         Application->ProcessMessages();
     }
@@ -58,9 +85,7 @@ int TGallery::RunInteractive(int QuitAfterMs)
                              "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
         return 2;
     }
-    // The first page's form was the first form made: the application's main form.
-    TForm* main = FPages.front()->GetForm();
-    main->Show();
+    ShowStartWindows();
     if (QuitAfterMs > 0)
         SetTimer(nullptr, 0, UINT(QuitAfterMs), QuitTimer);
     Application->Run();

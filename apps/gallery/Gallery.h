@@ -1,18 +1,15 @@
-// The gallery: every control of the package on real forms, loaded from form files.
+// The gallery: a main window listing every page, and the pages, each a form read from a form file
+// with the controls on it wired to the gallery's own code.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "apps/gallery/GalleryMainWindow.h"
+#include "apps/gallery/GalleryOptions.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "platform/vcl/Forms.h"
-
-struct TGalleryOptions
-{
-    std::string ScreenshotDir; // non-empty: render every page to PNG files and exit
-    int QuitAfterMs = 0;       // > 0: close the gallery after this long (CI runs)
-    std::string BinaryFile;    // the binary editor page's file; empty: a sample file
-};
 
 class TGalleryPage;
 
@@ -24,6 +21,21 @@ public:
     int RenderScreenshots(const std::string& Dir);
     int RunInteractive(int QuitAfterMs);
 
+    TGalleryMainWindow& GetMainWindow() { return *FMainWindow; }
+    size_t GetPageCount() const { return FPageInfos.size(); }
+    // Makes the page on first use, then shows it in front; answers it.
+    TGalleryPage* OpenPage(size_t Index);
+    // The page if it was made; nullptr otherwise.
+    TGalleryPage* GetPage(size_t Index) const { return FPages.at(Index).get(); }
+
+    // Shows the main window and the pages that open at start (the binary editor, when a file was
+    // named to open in it).
+    void ShowStartWindows();
+
 private:
+    TGalleryOptions FOptions;
+    std::vector<TGalleryPageInfo> FPageInfos;
+    // Declared before the pages: the pages' forms go first, then the main form.
+    std::unique_ptr<TGalleryMainWindow> FMainWindow;
     std::vector<std::unique_ptr<TGalleryPage>> FPages;
 };

@@ -1,6 +1,10 @@
 // The page of integer edits: no limits, a range, a step, only a lower limit, read-only.
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/GalleryPageRegistry.h"
 #include "controls/ZQIntegerEdit.h"
+
+static const TGalleryPageRegistration Registration{30, "Integer edit with spin buttons",
+                                                   MakeGalleryPage<TIntEditPage>};
 
 namespace {
 void ShowStatus(TForm* Form, const String& Text)

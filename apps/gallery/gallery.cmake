@@ -1,1 +1,4 @@
-list(APPEND ZQ_SOURCES main.cpp Gallery.cpp GalleryPage.cpp EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp)
+# The gallery's main window, page list, command line and pages (main() is the program's own).
+list(APPEND ZQ_SOURCES
+  Gallery.cpp GalleryOptions.cpp GalleryPageRegistry.cpp GalleryMainWindow.cpp GalleryPage.cpp
+  EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp)

@@ -1,5 +1,7 @@
 #include "platform/vcl/Canvas.h"
 
+#include "platform/win/DisabledText.h"
+
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/SysUtils.h"
 
@@ -262,6 +264,22 @@ void TCanvas::TextOut(int X, int Y, const String& Text)
     RequiredState({csHandleValid, csFontValid, csBrushValid});
     ExtTextOut(FHandle, X, Y, UINT(FTextFlags), nullptr, Text.data(), UINT(Text.size()), nullptr);
     MoveTo(X + TextWidth(Text), Y);
+    Changed();
+}
+
+void TCanvas::TextOutDisabled(int X, int Y, const String& Text)
+{
+    Changing();
+    RequiredState({csHandleValid, csFontValid});
+    SIZE size{};
+    GetTextExtentPoint32(FHandle, Text.data(), int(Text.size()), &size);
+    RECT r{X, Y, X + size.cx, Y + size.cy};
+    int mode = SetBkMode(FHandle, TRANSPARENT);
+    ZQDrawDisabledText(FHandle, Text.data(), int(Text.size()), &r,
+                       DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX,
+                       COLORREF(ColorToRGB(clBtnShadow)));
+    SetBkMode(FHandle, mode);
+    MoveTo(X + size.cx, Y);
     Changed();
 }
 

@@ -68,6 +68,8 @@ public:
     void TextOut(int X, int Y, const String& Text);
     // As TextOut, clipped to Rect; a brush that is not clear fills all of Rect first.
     void TextRect(const TRect& Rect, int X, int Y, const String& Text);
+    // Text in the font at (X, Y) as the platform draws disabled text (etched, the brush left out).
+    void TextOutDisabled(int X, int Y, const String& Text);
     TSize TextExtent(const String& Text);
     int TextWidth(const String& Text) { return TextExtent(Text).cx; }
     int TextHeight(const String& Text) { return TextExtent(Text).cy; }

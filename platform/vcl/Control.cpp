@@ -193,9 +193,9 @@ TShiftState GetShiftState()
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     WindowProc = [this](TMessage& M) { WndProc(M); };
-    FFont = new TFont;
+    FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
-    FConstraints = new TSizeConstraints(this);
+    FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
@@ -206,8 +206,6 @@ TControl::~TControl()
         SetCaptureControl(nullptr);
     if (FParent)
         FParent->RemoveControl(this);
-    delete FConstraints;
-    delete FFont;
 }
 
 TComponent* TControl::GetParentComponent() const

@@ -45,7 +45,7 @@ public:
     void SetAlign(TAlign Value);
     TAnchors GetAnchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* GetConstraints() const { return FConstraints; }
+    TSizeConstraints* GetConstraints() const { return FConstraints.get(); }
     void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
     bool GetAutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
@@ -59,7 +59,7 @@ public:
     void SetColor(TColor Value);
     bool GetParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
-    TFont* GetFont() const { return FFont; }
+    TFont* GetFont() const { return FFont.get(); }
     void SetFont(TFont* Value) { FFont->Assign(Value); }
     bool GetParentFont() const { return FParentFont; }
     void SetParentFont(bool Value);
@@ -225,7 +225,7 @@ protected:
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
     String FText;
-    TFont* FFont = nullptr;
+    std::unique_ptr<TFont> FFont;
     TColor FColor = clWindow;
     bool FVisible = true;
     bool FEnabled = true;
@@ -236,7 +236,7 @@ private:
 
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
-    TSizeConstraints* FConstraints = nullptr;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     bool FAutoSize = false;
     bool FParentColor = true;
     bool FParentFont = true;

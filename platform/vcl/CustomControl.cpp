@@ -4,14 +4,13 @@ ZQ_IMPLEMENT_CLASS(TCustomControl, TWinControl, ZQ_NO_PROPERTIES)
 
 TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner)
 {
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
 }
 
 TCustomControl::~TCustomControl()
 {
     Destroying();
-    delete FCanvas;
 }
 
 void TCustomControl::WMPaint(TWMPaint Message)

@@ -75,7 +75,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     SetParentFont(false);
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
     if (Screen)
         Screen->AddForm(this);
@@ -92,8 +92,7 @@ TCustomForm::~TCustomForm()
         if (Application)
             Application->HandleException(this);
     }
-    delete FCanvas;
-    FCanvas = nullptr;
+    FCanvas.reset(); // the window goes next: nothing may paint through the canvas then
     if (HandleAllocated())
         DestroyHandle();
     if (Screen)

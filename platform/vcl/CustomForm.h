@@ -57,7 +57,7 @@ public:
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
     TModalResult GetModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
-    TCanvas* GetCanvas() const { return FCanvas; }
+    TCanvas* GetCanvas() const { return FCanvas.get(); }
     // While a form file is read, Visible and the client size are only recorded: the client size
     // is applied once the border style is known, and the form shows after OnCreate.
     void SetVisible(bool Value);
@@ -122,7 +122,7 @@ private:
     bool FShowingChanging = false;
     bool FRecreating = false;
     bool FRecreateActive = false;
-    TControlCanvas* FCanvas = nullptr;
+    std::unique_ptr<TControlCanvas> FCanvas;
     // Values a form file set while loading.
     int FPendingClientWidth = -1;
     int FPendingClientHeight = -1;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/vcl/CustomForm.h"
+#include "platform/win/DisabledText.h"
 #include "platform/win/Windows.h"
 
 const std::vector<String> TextLayoutNames{"tlTop", "tlCenter", "tlBottom"};
@@ -148,13 +149,7 @@ void TCustomLabel::DoDrawText(HDC Dc, TRect& Rect, UINT Flags) const
         DrawText(Dc, text.c_str(), len, &Rect, Flags);
         return;
     }
-    // Etched: a highlight copy one pixel down and right, the shadow-coloured text over it.
-    TRect lit = Rect;
-    OffsetRect(&lit, 1, 1);
-    SetTextColor(Dc, COLORREF(ColorToRGB(clBtnHighlight)));
-    DrawText(Dc, text.c_str(), len, &lit, Flags);
-    SetTextColor(Dc, COLORREF(ColorToRGB(clBtnShadow)));
-    DrawText(Dc, text.c_str(), len, &Rect, Flags);
+    ZQDrawDisabledText(Dc, text.c_str(), len, &Rect, Flags, COLORREF(ColorToRGB(clBtnShadow)));
 }
 
 TRect TCustomLabel::TextRect(HDC Dc) const

@@ -11,13 +11,10 @@ TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner)
 {
     SetAutoSize(false);
     SetBounds(FLeft, FTop, 185, 89);
-    FLines = new TMemoStrings(this);
+    FLines = std::make_unique<TMemoStrings>(this);
 }
 
-TCustomMemo::~TCustomMemo()
-{
-    delete FLines;
-}
+TCustomMemo::~TCustomMemo() = default;
 
 void TCustomMemo::CreateParams(TCreateParams& Params)
 {

@@ -15,7 +15,7 @@ public:
     explicit TCustomMemo(TComponent* AOwner);
     ~TCustomMemo() override;
 
-    TStrings* GetLines() const { return FLines; }
+    TStrings* GetLines() const { return FLines.get(); }
     void SetLines(TStrings* Value) { FLines->Assign(Value); }
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
@@ -36,7 +36,7 @@ protected:
     void CMEnter(TMessage& Message);
 
 private:
-    TMemoStrings* FLines = nullptr;
+    std::unique_ptr<TMemoStrings> FLines;
     TAlignment FAlignment = taLeftJustify;
     TScrollStyle FScrollBars = ssNone;
     bool FWantReturns = true;

@@ -4,15 +4,13 @@ ZQ_IMPLEMENT_CLASS(TGraphicControl, TControl, ZQ_NO_PROPERTIES)
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
 {
-    FCanvas = new TControlCanvas;
+    FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
 }
 
 TGraphicControl::~TGraphicControl()
 {
     Destroying();
-    // The parent's window goes on; the canvas must not keep a DC of it.
-    delete FCanvas;
 }
 
 // The parent paints its windowless children with their origin moved to their top-left corner

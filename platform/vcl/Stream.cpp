@@ -12,7 +12,7 @@ void TStream::ReadBuffer(void* Buffer, int64_t Count)
     while (Count > 0) {
         int64_t n = Read(p, Count);
         if (n <= 0)
-            throw EReadError("Stream read error");
+            throw EReadError(SReadError);
         p += n;
         Count -= n;
     }

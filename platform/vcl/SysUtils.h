@@ -34,6 +34,8 @@ ZQ_DECLARE_EXCEPTION(EStreamError, Exception)
 ZQ_DECLARE_EXCEPTION(EFCreateError, EStreamError)
 ZQ_DECLARE_EXCEPTION(EFOpenError, EStreamError)
 ZQ_DECLARE_EXCEPTION(EReadError, EStreamError)
+// The text of EReadError when a stream ends before what had to be read.
+inline constexpr const char* SReadError = "Stream read error";
 ZQ_DECLARE_EXCEPTION(EWriteError, EStreamError)
 ZQ_DECLARE_EXCEPTION(EParserError, Exception)
 ZQ_DECLARE_EXCEPTION(EClassNotFound, EReadError)

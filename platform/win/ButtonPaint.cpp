@@ -1,6 +1,7 @@
 // Painting of the BUTTON class: what every kind of button does alike (the parent's background, the
 // font, the caption), then the painter of the button's kind.
 #include "platform/win/ButtonState.h"
+#include "platform/win/DisabledText.h"
 #include "platform/win/WindowObject.h"
 
 namespace {
@@ -78,11 +79,5 @@ void ButtonDrawCaption(const TButtonPaint& P, RECT Rect, UINT Format)
         DrawText(P.Dc, P.Text.c_str(), len, &Rect, Format);
         return;
     }
-    // Etched: a highlight copy one pixel down and right, the grey text over it.
-    RECT lit = Rect;
-    OffsetRect(&lit, 1, 1);
-    SetTextColor(P.Dc, GetSysColor(COLOR_BTNHIGHLIGHT));
-    DrawText(P.Dc, P.Text.c_str(), len, &lit, Format);
-    SetTextColor(P.Dc, GetSysColor(COLOR_GRAYTEXT));
-    DrawText(P.Dc, P.Text.c_str(), len, &Rect, Format);
+    ZQDrawDisabledText(P.Dc, P.Text.c_str(), len, &Rect, Format, GetSysColor(COLOR_GRAYTEXT));
 }

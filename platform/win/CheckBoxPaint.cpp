@@ -1,26 +1,15 @@
-// The check box's look, and the layout it shares with the radio button: a 13-pixel glyph centred
-// vertically, one pixel in from the left edge (from the right edge with BS_LEFTTEXT), the caption on
-// one line beside it, and the focus rectangle one pixel around the caption. The caption starts 19
-// pixels from the left, so a button as wide as its caption plus 22 pixels shows all of it with its
-// focus rectangle.
+// The check box's look, and what it shares with the radio button: the glyph and the caption where
+// the check button layout puts them.
 #include <algorithm>
 
 #include "platform/win/ButtonState.h"
-
-namespace {
-constexpr int GlyphSize = 13;
-constexpr int EdgeGap = 1;  // between the client edge and the glyph or the caption's focus frame
-constexpr int TextGap = 4;  // between the glyph and the caption's focus frame
-constexpr int FocusGap = 1; // between the caption and its focus frame
-} // namespace
+#include "platform/win/CheckButtonLayout.h"
 
 void CheckButtonPaint(const TButtonPaint& P, UINT GlyphState)
 {
     const RECT& c = P.Client;
     bool leftText = (P.Style & BS_LEFTTEXT) != 0;
-    int glyphLeft = leftText ? c.right - EdgeGap - GlyphSize : c.left + EdgeGap;
-    int glyphTop = c.top + (c.bottom - c.top - GlyphSize) / 2;
-    RECT glyph{glyphLeft, glyphTop, glyphLeft + GlyphSize, glyphTop + GlyphSize};
+    RECT glyph = CheckButtonGlyphRect(c, leftText);
     if (P.Pushed)
         GlyphState |= DFCS_PUSHED;
     if (!P.Enabled)
@@ -31,19 +20,18 @@ void CheckButtonPaint(const TButtonPaint& P, UINT GlyphState)
         return;
     // The room the caption may take, then the part it does take: drawing and the focus frame use
     // the same rectangle.
-    int left = leftText ? c.left + EdgeGap + FocusGap : glyph.right + TextGap + FocusGap;
-    int right = leftText ? glyph.left - TextGap - FocusGap : c.right - EdgeGap - FocusGap;
+    RECT room = CheckButtonCaptionRoom(c, leftText);
     RECT size{0, 0, 0, 0};
     DrawText(P.Dc, P.Text.c_str(), int(P.Text.size()), &size, DT_CALCRECT | DT_SINGLELINE);
     int h = size.bottom - size.top;
     int top = c.top + (c.bottom - c.top - h) / 2;
-    RECT text{left, top, std::min<LONG>(right, left + (size.right - size.left)), top + h};
+    RECT text{room.left, top, std::min<LONG>(room.right, room.left + (size.right - size.left)), top + h};
     if (text.right <= text.left)
         return;
     ButtonDrawCaption(P, text, DT_LEFT | DT_TOP | DT_SINGLELINE);
     if (P.Focused) {
         RECT focus = text;
-        InflateRect(&focus, FocusGap, FocusGap);
+        InflateRect(&focus, CheckFocusGap, CheckFocusGap);
         IntersectRect(&focus, &focus, &c);
         if (!IsRectEmpty(&focus))
             DrawFocusRect(P.Dc, &focus);

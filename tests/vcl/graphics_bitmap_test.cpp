@@ -1,4 +1,3 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/vcl/Graphics.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tests/support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <unistd.h>
 
 #include "platform/vcl/Classes.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "button_fixture.h"
-#include "tests/support/MessagePump.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQButtonTestParent";
@@ -33,14 +33,7 @@ void ButtonFixture::SetUp()
     Notes.clear();
     ColourAsks.clear();
     OnCommand = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, ParentClass, &wc)) {
-        wc = WNDCLASS{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = ParentClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(ParentClass, ParentProc, COLOR_BTNFACE);
     Parent = CreateWindowEx(0, ParentClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
                             nullptr, nullptr);
 }

@@ -1,7 +1,7 @@
 #include "edit_fixture.h"
-#include "tests/support/MessagePump.h"
 
 #include "platform/win/EditText.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* ParentClass = "ZQEditTestParent";
@@ -34,14 +34,7 @@ void EditFixture::SetUp()
     ColorAsks.clear();
     Wheels = 0;
     Brush = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, ParentClass, &wc)) {
-        wc = WNDCLASS{};
-        wc.lpfnWndProc = ParentProc;
-        wc.lpszClassName = ParentClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(ParentClass, ParentProc, COLOR_BTNFACE);
 }
 
 void EditFixture::TearDown()

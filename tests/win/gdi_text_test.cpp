@@ -1,7 +1,9 @@
 // Fonts, metrics, measuring and its cache, and text output.
+#include <algorithm>
 #include <cstring>
 
 #include "gdi_canvas.h"
+#include "platform/win/DisabledText.h"
 
 namespace {
 
@@ -323,3 +325,32 @@ TEST_F(GdiText, DrawTextAlignsAndClipsToItsRect)
 }
 
 } // namespace
+
+TEST_F(GdiText, DisabledTextIsAHighlightCopyUnderTheFaceOneLowerAndRighter)
+{
+    C.Clear(GetSysColor(COLOR_BTNFACE)); // mid grey: both copies show against it
+    SetBkMode(C.Dc, TRANSPARENT);
+    SetTextColor(C.Dc, kRed);
+    TSelected font(C.Dc, MakeFont(-20, "DejaVu Sans", FW_BOLD));
+    RECT r{10, 5, 110, 35};
+    ZQDrawDisabledText(C.Dc, "HIH", 3, &r, DT_LEFT | DT_TOP | DT_SINGLELINE, kBlack);
+    // Bounding boxes of the dark (face) and the light (highlight) ink.
+    RECT dark{1000, 1000, -1, -1}, light = dark;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            COLORREF c = C.At(x, y);
+            int lo = std::min({GetRValue(c), GetGValue(c), GetBValue(c)});
+            int hi = std::max({GetRValue(c), GetGValue(c), GetBValue(c)});
+            RECT& box = hi < 64 ? dark : lo > 240 ? light : r;
+            if (&box == &r)
+                continue;
+            box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                       std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+        }
+    ASSERT_LT(dark.left, dark.right) << "the face copy is drawn";
+    ASSERT_LT(light.left, light.right) << "the highlight copy is drawn";
+    EXPECT_EQ(light.right, dark.right + 1);
+    EXPECT_EQ(light.bottom, dark.bottom + 1);
+    EXPECT_GE(dark.left, r.left);
+    EXPECT_EQ(GetTextColor(C.Dc), kRed) << "the DC's text colour is kept";
+}

@@ -1,5 +1,5 @@
 #include "scrollbar_fixture.h"
-#include "tests/support/MessagePump.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 constexpr const char* OwnerClass = "ZQScrollBarTestOwner";
@@ -35,13 +35,7 @@ void ScrollBarFixture::SetUp()
     ZQUseVirtualClock(true);
     Log.clear();
     OnScroll = nullptr;
-    WNDCLASS wc;
-    if (!GetClassInfo(nullptr, OwnerClass, &wc)) {
-        wc.lpfnWndProc = OwnerProc;
-        wc.lpszClassName = OwnerClass;
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        RegisterClass(&wc);
-    }
+    ZQRegisterTestWindowClass(OwnerClass, OwnerProc, COLOR_WINDOW);
 }
 
 void ScrollBarFixture::TearDown()

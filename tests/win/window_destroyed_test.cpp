@@ -4,11 +4,9 @@
 // address sanitizer, nothing may read the destroyed window's record afterwards.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "platform/win/Windows.h"
-#include "tests/support/MessagePump.h"
 #include "tests/support/NamedCases.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 // Which window destroys which, on what message; set by the test before it acts.
@@ -147,11 +145,7 @@ protected:
         ZQResetWindowSystem();
         ZQUseVirtualClock(true);
         Rule() = TRule{};
-        WNDCLASS wc{};
-        wc.lpfnWndProc = CALLBACK_Destroying;
-        wc.lpszClassName = "ZQDestroyingTest";
-        wc.style = CS_DBLCLKS;
-        RegisterClass(&wc);
+        ZQRegisterTestWindowClass("ZQDestroyingTest", CALLBACK_Destroying);
         W.Top = CreateWindowEx(0, "ZQDestroyingTest", "Top", WS_CAPTION | WS_VISIBLE, 100, 100, 300, 200,
                                nullptr, nullptr, nullptr, nullptr);
         W.Child = CreateWindowEx(0, "ZQDestroyingTest", "", WS_CHILD | WS_VISIBLE, 10, 10, 100, 50, W.Top,
@@ -161,11 +155,7 @@ protected:
         SetActiveWindow(W.Top);
         ZQPumpWindowMessages();
     }
-    void TearDown() override
-    {
-        ZQResetWindowSystem();
-        UnregisterClass("ZQDestroyingTest", nullptr);
-    }
+    void TearDown() override { ZQResetWindowSystem(); }
     TWindows W;
 };
 

@@ -1,10 +1,10 @@
 // The window system's core rules, on raw windows: focus, activation, capture, clipping, painting.
-#include "tests/support/MessagePump.h"
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/win/Windows.h"
+#include "tests/support/TestWindows.h"
 
 namespace {
 struct TLog
@@ -59,13 +59,7 @@ protected:
         ZQResetWindowSystem();
         ZQUseVirtualClock(true);
         Log() = TLog{};
-        WNDCLASS wc;
-        if (!GetClassInfo(nullptr, "TestWindow", &wc)) {
-            wc = WNDCLASS{};
-            wc.lpfnWndProc = CALLBACK_Test;
-            wc.lpszClassName = "TestWindow";
-            RegisterClass(&wc);
-        }
+        ZQRegisterTestWindowClass("TestWindow", CALLBACK_Test);
     }
     void TearDown() override { ZQResetWindowSystem(); }
 

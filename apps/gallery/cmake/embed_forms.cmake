@@ -1,7 +1,7 @@
 # Embeds the gallery's form files into the program: each forms/<Name>.zqf becomes the string
-# GalleryForm_<Name> in a generated source file, rebuilt when a form file changes.
-file(GLOB gallery_forms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/gallery/forms/*.zqf)
-set(gen ${CMAKE_BINARY_DIR}/gallery_forms.cpp)
+# GalleryForm_<Name> in a generated source file, rewritten only when a form file changes.
+file(GLOB gallery_forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/forms/*.zqf)
+set(gen ${CMAKE_CURRENT_BINARY_DIR}/gallery_forms.cpp)
 set(body "// Generated from apps/gallery/forms/*.zqf; do not edit.\n#include \"apps/gallery/GalleryForms.h\"\n")
 set(table "")
 foreach(f ${gallery_forms})
@@ -12,6 +12,5 @@ foreach(f ${gallery_forms})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
 endforeach()
 string(APPEND body "const std::vector<TGalleryFormText>& GalleryFormTexts()\n{\n    static const std::vector<TGalleryFormText> forms{\n${table}    };\n    return forms;\n}\n")
-file(WRITE ${gen}.tmp "${body}")
-configure_file(${gen}.tmp ${gen} COPYONLY)
-target_sources(zq-gallery PRIVATE ${gen})
+zq_write_if_changed(${gen} "${body}")
+target_sources(zq_gallery_pages PRIVATE ${gen})

@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES ZQCtlUtils.cpp ZQFrameProperties.cpp ZQCtlBase.cpp ZQButtons.cpp)

@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES ZQControlsUnit.cpp ZQFramedCustomEdit.cpp ZQEdit.cpp ZQCustomMemo.cpp ZQMemo.cpp)

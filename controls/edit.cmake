@@ -1,0 +1,2 @@
+# The framed edit.
+list(APPEND ZQ_SOURCES ZQFramedCustomEdit.cpp ZQEdit.cpp)

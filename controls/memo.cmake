@@ -1,0 +1,2 @@
+# The framed memo.
+list(APPEND ZQ_SOURCES ZQCustomMemo.cpp ZQMemo.cpp)

@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES ButtonControl.cpp Button.cpp CustomLabel.cpp Label.cpp)

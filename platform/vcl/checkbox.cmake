@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES CustomCheckBox.cpp CheckBox.cpp RadioButton.cpp)

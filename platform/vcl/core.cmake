@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES Object.cpp TypInfo.cpp SysUtils.cpp Persistent.cpp Component.cpp)

@@ -1,0 +1,2 @@
+# Unit ImgList: image lists.
+list(APPEND ZQ_SOURCES ImageList.cpp)

@@ -1,1 +1,0 @@
-list(APPEND ZQ_SOURCES Locale.cpp)

@@ -1,2 +1,0 @@
-# The platform's stream interface and the adapter that offers a TStream through it.
-list(APPEND ZQ_SOURCES StreamIntf.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES history_edit_test.cpp history_string_test.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES colorstorage_test.cpp)
