@@ -702,16 +702,20 @@ void TControl::SendCancelMode(TControl* Sender)
             f->SendCancelMode(Sender);
 }
 
-// Every step below may run a handler that frees this control (a cancelled popup's event, the
-// window class's notification, an event): each one is the last when it did.
-void TControl::WMLButtonDown(TWMMouse Message)
+// The form's cancel mode and the window procedure see a press first. Either may run a handler
+// that frees this control (a cancelled popup's event, the window class's notification): false then.
+bool TControl::PressSeen(TWMMouse Message)
 {
     TFreedWatch watch(this);
     SendCancelMode(this);
-    if (watch.Freed())
-        return;
-    DefaultHandler(Message);
-    if (watch.Freed())
+    if (!watch.Freed())
+        DefaultHandler(Message);
+    return !watch.Freed();
+}
+
+void TControl::WMLButtonDown(TWMMouse Message)
+{
+    if (!PressSeen(Message))
         return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
@@ -722,16 +726,12 @@ void TControl::WMLButtonDown(TWMMouse Message)
 
 void TControl::WMLButtonDblClk(TWMMouse Message)
 {
-    TFreedWatch watch(this);
-    SendCancelMode(this);
-    if (watch.Freed())
-        return;
-    DefaultHandler(Message);
-    if (watch.Freed())
+    if (!PressSeen(Message))
         return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents)) {
+        TFreedWatch watch(this);
         DblClick();
         if (watch.Freed())
             return;
@@ -741,28 +741,20 @@ void TControl::WMLButtonDblClk(TWMMouse Message)
 
 void TControl::WMRButtonDown(TWMMouse Message)
 {
-    ButtonDown(Message, mbRight, {});
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbRight, {});
 }
 
 void TControl::WMRButtonDblClk(TWMMouse Message)
 {
-    ButtonDown(Message, mbRight, {ssDouble});
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbRight, {ssDouble});
 }
 
 void TControl::WMMButtonDown(TWMMouse Message)
 {
-    ButtonDown(Message, mbMiddle, {});
-}
-
-void TControl::ButtonDown(TWMMouse Message, TMouseButton Button, TShiftState Shift)
-{
-    TFreedWatch watch(this);
-    SendCancelMode(this);
-    if (watch.Freed())
-        return;
-    DefaultHandler(Message);
-    if (!watch.Freed())
-        DoMouseDown(Message, Button, Shift);
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbMiddle, {});
 }
 
 void TControl::WMLButtonUp(TWMMouse Message)

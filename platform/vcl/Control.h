@@ -217,7 +217,7 @@ protected:
 
     void DoMouseDown(TWMMouse Message, TMouseButton Button, TShiftState Shift);
     void DoMouseUp(TWMMouse Message, TMouseButton Button);
-    void ButtonDown(TWMMouse Message, TMouseButton Button, TShiftState Shift);
+    bool PressSeen(TWMMouse Message);
     void ButtonUp(TWMMouse Message, TMouseButton Button);
 
     TWinControl* FParent = nullptr;

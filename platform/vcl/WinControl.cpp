@@ -49,6 +49,8 @@ LRESULT ZQControlWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     m.WParam = WParam;
     m.LParam = LParam;
     m.Result = 0;
+    // A handler may free the control (and destroy this window) inside: only the message, which
+    // lives here, is read afterwards.
     c->WindowProc(m);
     return m.Result;
 }
