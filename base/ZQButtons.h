@@ -28,6 +28,8 @@ public:
     TWinControl* GetAssociatedControl() const { return FAssociatedControl; }
     void SetAssociatedControl(TWinControl* Value);
     bool GetPressed() const { return FPressed; }
+    // The left button went down on the button and is still held (wherever the pointer is now).
+    bool IsClicked() const { return FTracking; }
     bool GetMouseInside() const { return FMouseInside; }
     void Click() override;
 

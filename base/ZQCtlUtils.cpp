@@ -151,3 +151,19 @@ String ZQAboutText()
     return "ZQCtrls 1.0 - visual controls for desktop applications: framed edits, lists, "
            "binary editor, control bars, colour pickers and more.";
 }
+
+TWinControl* ZQFindParentControl(TControl* Control, TClass Class)
+{
+    for (TWinControl* p = Control ? Control->GetParent() : nullptr; p; p = p->GetParent())
+        if (p->InheritsFrom(Class))
+            return p;
+    return nullptr;
+}
+
+TComponent* ZQFindOwnerComponent(TComponent* Component, TClass Class)
+{
+    for (TComponent* c = Component; c; c = c->GetOwner())
+        if (c->InheritsFrom(Class))
+            return c;
+    return nullptr;
+}

@@ -21,6 +21,27 @@ TRect ZQCalcPopupPos(const TRect& ControlRect, const TSize& Size, int Flags);
 // Shows or hides a windowed control with a window show command (SW_SHOWNA: without activation).
 void ZQShowWinControl(TWinControl* Control, int ShowCommand);
 TPoint ZQMousePosition();
+// The nearest control up the parent chain of Control (Control itself not included) that is of
+// class Class or inherits it; nullptr when none is.
+TWinControl* ZQFindParentControl(TControl* Control, TClass Class);
+// The nearest component from Component up the owner chain (Component itself included) that is of
+// class Class or inherits it; nullptr when none is.
+TComponent* ZQFindOwnerComponent(TComponent* Component, TClass Class);
+template <typename T> T* ZQFindParentControl(TControl* Control)
+{
+    return static_cast<T*>(ZQFindParentControl(Control, T::StaticClass()));
+}
+template <typename T> T* ZQFindOwnerComponent(TComponent* Component)
+{
+    return static_cast<T*>(ZQFindOwnerComponent(Component, T::StaticClass()));
+}
+// How far content moves right and down while a button is pressed: by the pressed state (index 1
+// pressed, 0 not).
+constexpr int CDownOffs[2] = {0, 1};
+constexpr TPoint ZQPointOffsBy(const TPoint& P, int Dx, int Dy)
+{
+    return TPoint{P.x + Dx, P.y + Dy};
+}
 bool ZQComponentIsLoading(TComponent* Component);
 
 // Dropped files: registers the control's window as a drop target (now, or when it is created

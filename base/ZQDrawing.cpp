@@ -13,3 +13,12 @@ void ZQDrawFocusRect(TCanvas* Canvas, const TRect& Rect, bool Focused, TColor Co
     brush->SetColor(oldColor);
     brush->SetStyle(oldStyle);
 }
+
+void ZQFillCanvas(TCanvas* Canvas, const TRect& Rect, TColor Color)
+{
+    if (!Canvas)
+        return;
+    Canvas->GetBrush()->SetColor(Color);
+    Canvas->GetBrush()->SetStyle(bsSolid);
+    Canvas->FillRect(Rect);
+}

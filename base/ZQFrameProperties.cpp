@@ -138,3 +138,19 @@ TZQControlFrameProperties* ZQCreateFrame(TZQControlFrameClass FrameClass, TCompo
     frame->ApplyDefaults();
     return frame;
 }
+
+TSize TZQControlFrameProperties::GetFrameExtent() const
+{
+    // A windowed control knows best: whatever of its window is not client area is frame.
+    if (auto* w = dynamic_cast<TWinControl*>(FControl); w && w->HandleAllocated()) {
+        TRect cr = w->GetClientRect();
+        return TSize{w->GetWidth() - cr.Width(), w->GetHeight() - cr.Height()};
+    }
+    TBevelSettings bevel{GetFrameKind(),  GetInnerFrame(), GetOuterFrame(), GetFramedEdges(), 1,
+                         GetFrameLook3D()};
+    if (auto* c = dynamic_cast<TWinControl*>(FControl))
+        bevel.Width = c->GetBevelWidth();
+    RECT t = BevelThickness(bevel);
+    int space = 2 * GetAdditionalSpace();
+    return TSize{t.left + t.right + space, t.top + t.bottom + space};
+}

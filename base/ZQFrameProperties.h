@@ -46,6 +46,8 @@ public:
     void SetAdditionalSpace(int32_t Value);
     bool GetFrameLook3D() const;
     void SetFrameLook3D(bool Value);
+    // The width and the height the frame takes from its control: both sides together.
+    TSize GetFrameExtent() const;
 
     // A setting is written to form files when it differs from what the frame class gives.
     bool IsFrameKindStored() const { return GetFrameKind() != DefaultSettings().FrameKind; }

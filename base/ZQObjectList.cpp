@@ -169,12 +169,18 @@ void TZQObjectList::SetSorted(bool Value)
 {
     if (Value == FSorted)
         return;
-    if (Value) {
-        // Sorted on a copy: a compare function that throws leaves the list as it was.
-        std::vector<TObject*> items = FItems;
-        std::stable_sort(items.begin(), items.end(),
-                         [this](TObject* a, TObject* b) { return Compare(a, b) < 0; });
-        FItems.swap(items);
-    }
     FSorted = Value;
+    if (Value)
+        Sort();
+}
+
+void TZQObjectList::Sort()
+{
+    if (!FSorted)
+        return;
+    // Sorted on a copy: a compare function that throws leaves the list as it was.
+    std::vector<TObject*> items = FItems;
+    std::stable_sort(items.begin(), items.end(),
+                     [this](TObject* a, TObject* b) { return Compare(a, b) < 0; });
+    FItems.swap(items);
 }

@@ -57,6 +57,8 @@ public:
 
     bool GetSorted() const { return FSorted; }
     void SetSorted(bool Value); // sorting starts at once and keeps the order of equal items
+    // Sorts a sorted list again, for items whose keys changed since they were added; stable.
+    void Sort();
     bool GetOwnsItems() const { return FOwnsItems; }
     void SetOwnsItems(bool Value) { FOwnsItems = Value; }
     bool GetAcceptDuplicates() const { return FAcceptDuplicates; }

@@ -4,10 +4,12 @@
 
 #include "platform/vcl/WinControl.h"
 #include "platform/win/CheckButtonLayout.h"
+#include "platform/win/Screen.h"
 
 // The room for the glyph and the gap before the text that the auto width adds to the caption. The
 // window system's check button needs CheckButtonCaptionExtra pixels beside its caption to show all
-// of it with its focus rectangle; the package's room keeps one pixel more.
+// of it with its focus rectangle; the package's room keeps one pixel more. Both are lengths at 96
+// dpi, grown with the screen's resolution where they are used.
 constexpr int ZQCheckGlyphRoom = 22;
 static_assert(ZQCheckGlyphRoom >= CheckButtonCaptionExtra,
               "an auto-sized check box must show its whole caption and focus rectangle");

@@ -29,7 +29,7 @@ int TZQCustomCheckBox::CalcWidth()
 {
     if (!HandleAllocated() || IsLoading())
         return GetWidth();
-    return ZQCaptionPixelWidth(this) + ZQCheckGlyphRoom;
+    return ZQCaptionPixelWidth(this) + ZQScaleToScreen(ZQCheckGlyphRoom);
 }
 
 void TZQCustomCheckBox::AdjustBounds()

@@ -1,5 +1,6 @@
 #include "controls/ZQControlsUnit.h"
 
+#include "controls/ZQDockSite.h"
 #include "resources/ZQBitmaps.h"
 #include "resources/ZQResStrings.h"
 
@@ -54,6 +55,7 @@ void ZQControlsFinalization()
 {
     FreeShared(GSpinBtnImages);
     FreeShared(GDropDnBtnImages);
+    ZQFreeDockDragObject();
     SpinBtnHints[spUp].clear();
     SpinBtnHints[spDown].clear();
     ZQUnregisterPackageBitmaps();

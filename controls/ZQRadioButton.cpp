@@ -32,7 +32,8 @@ void TZQCustomRadioButton::AdjustSize()
     }
     if (!HandleAllocated() || IsLoading())
         return;
-    SetBounds(GetLeft(), GetTop(), ZQCaptionPixelWidth(this) + ZQCheckGlyphRoom, GetHeight());
+    SetBounds(GetLeft(), GetTop(), ZQCaptionPixelWidth(this) + ZQScaleToScreen(ZQCheckGlyphRoom),
+              GetHeight());
 }
 
 void TZQCustomRadioButton::CMTextChanged(TMessage& Message)

@@ -12,8 +12,9 @@ void RegisterStreamableClasses()
 {
     RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
                      TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQPersistentData::StaticClass()});
+                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
+                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
+                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass()});
 }
 } // namespace
 

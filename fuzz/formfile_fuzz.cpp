@@ -7,6 +7,8 @@
 // The form-file tests' component classes: every property kind, children, a collection, binary
 // data, an event and a component reference.
 #include "tests/vcl/FormTestClasses.cpp"
+// And the package's classes, so that the corpus can hold its controls too.
+#include "design/ZQPackage.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
     static const bool registered = [] {
         RegisterTestClasses();
+        ZQPackageLoad();
         return true;
     }();
     (void)registered;

@@ -79,13 +79,23 @@ void QuitTimer(HWND, UINT, UINT_PTR Id, DWORD)
 
 int TGallery::RunInteractive(int QuitAfterMs)
 {
-    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768)) {
+    if (!ZQPresenterStart("ZQCtrls gallery", 1024, 768,
+                          FOptions.SingleWindow ? zpmSingleWindow : zpmDesktopWindows)) {
         std::fprintf(stderr, "There is no display to open the gallery on.\n"
                              "Render every page to PNG files instead:  zq-gallery --screenshot DIR\n"
                              "or run it under a virtual display:        xvfb-run -a zq-gallery\n");
         return 2;
     }
     ShowStartWindows();
+    if (FOptions.ShowPages) {
+        for (size_t i = 0; i < FPageInfos.size(); ++i) {
+            TGalleryPage* page = OpenPage(i);
+            Application->ProcessMessages();
+            page->PrepareScreenshot();
+        }
+        // Shown already; showing it again would activate it over the last page.
+        Application->SetShowMainForm(false);
+    }
     if (QuitAfterMs > 0)
         SetTimer(nullptr, 0, UINT(QuitAfterMs), QuitTimer);
     Application->Run();

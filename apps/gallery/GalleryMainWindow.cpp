@@ -29,9 +29,6 @@ TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Page
     int clientHeight = IntroHeight + int(Pages.size()) * ButtonPitch + Margin;
     FForm->SetClientWidth(clientWidth);
     FForm->SetClientHeight(clientHeight);
-    int left = std::max(Margin, std::min(PreferredLeft, int(ZQScreenSize().cx) - FForm->GetWidth() - Margin));
-    FForm->SetLeft(left);
-    FForm->SetTop(30);
 
     auto* intro = new TLabel(FForm);
     intro->SetParent(FForm);
@@ -47,6 +44,11 @@ TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Page
         button->OnClick = [OpenPage, i](TObject*) { OpenPage(i); };
         FButtons.push_back(button);
     }
+    // Laid out at 96 dpi as the pages' form files are, and scaled to the screen as they are.
+    FForm->ScaleBy(Screen->GetPixelsPerInch(), 96);
+    int left = std::max(Margin, std::min(PreferredLeft, int(ZQScreenSize().cx) - FForm->GetWidth() - Margin));
+    FForm->SetLeft(left);
+    FForm->SetTop(30);
 }
 
 TGalleryMainWindow::~TGalleryMainWindow()

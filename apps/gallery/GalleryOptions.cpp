@@ -11,6 +11,14 @@ bool ParseMilliseconds(const char* Text, int& Value)
     return ec == std::errc() && ptr == end && Value > 0;
 }
 
+bool ParseScale(const char* Text, double& Value)
+{
+    const char* end = Text + std::strlen(Text);
+    auto [ptr, ec] = std::from_chars(Text, end, Value);
+    // Below a quarter or above eight times the size nothing fits any more.
+    return ec == std::errc() && ptr == end && Value >= 0.25 && Value <= 8;
+}
+
 bool TakeFile(const std::string& Name, TGalleryOptions& Options, std::string& Error)
 {
     if (Name.empty()) {
@@ -45,6 +53,16 @@ bool ParseGalleryArgs(int Argc, const char* const* Argv, TGalleryOptions& Option
                 return false;
             }
             ++i;
+        } else if (arg == "--scale") {
+            if (!hasValue || !ParseScale(Argv[i + 1], Options.Scale)) {
+                Error = "--scale needs a number from 0.25 to 8";
+                return false;
+            }
+            ++i;
+        } else if (arg == "--single-window") {
+            Options.SingleWindow = true;
+        } else if (arg == "--show-pages") {
+            Options.ShowPages = true;
         } else if (arg == "--") {
             // Everything after it is a file name, even when it starts with a dash.
             for (++i; i < Argc; ++i)
@@ -62,7 +80,8 @@ bool ParseGalleryArgs(int Argc, const char* const* Argv, TGalleryOptions& Option
 
 std::string GalleryUsage()
 {
-    return "usage: zq-gallery [--screenshot DIR] [--quit-after MS] [FILE]\n"
+    return "usage: zq-gallery [--screenshot DIR] [--quit-after MS] [--scale N] [--single-window]\n"
+           "                  [--show-pages] [FILE]\n"
            "\n"
            "Shows every control of ZQCtrls. The main window lists the pages; a click opens one.\n"
            "\n"
@@ -71,6 +90,11 @@ std::string GalleryUsage()
            "  --screenshot DIR  render the main window and every page to DIR/<page>.png and exit;\n"
            "                    needs no display\n"
            "  --quit-after MS   close the gallery after MS milliseconds\n"
+           "  --scale N         draw everything N times the size (default: ZQ_SCALE when set,\n"
+           "                    otherwise the display's resolution against 96 dpi)\n"
+           "  --single-window   show the whole screen in one desktop window instead of every\n"
+           "                    form in a window of its own\n"
+           "  --show-pages      open every page at start\n"
            "  --help            show this text\n"
            "\n"
            "Settings: the history edit's history is kept in\n"

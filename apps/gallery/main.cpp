@@ -3,6 +3,24 @@
 
 #include "apps/gallery/Gallery.h"
 #include "design/ZQPackage.h"
+#include "platform/sdl/ZQPresenter.h"
+#include "platform/win/Screen.h"
+
+namespace {
+// The resolution is set before the first window and font are made. Screenshots are rendered
+// headless, so the display is not asked for them.
+void SetResolution(const TGalleryOptions& Options)
+{
+    double scale = Options.Scale;
+    if (scale <= 0)
+        scale = Options.ScreenshotDir.empty() ? ZQPresenterDisplayScale() : ZQScaleFromEnvironment();
+    if (scale <= 0)
+        return;
+    ZQScreenSetPixelsPerInch(int(96 * scale + 0.5));
+    // A headless screen as big as the forms become (the presenter sizes it to the desktop).
+    ZQScreenSetSize(ZQScaleToScreen(1024), ZQScaleToScreen(768));
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +34,7 @@ int main(int argc, char** argv)
         std::fputs(GalleryUsage().c_str(), stdout);
         return 0;
     }
+    SetResolution(options);
     ZQInitApplication();
     ZQPackageLoad();
     RegisterGalleryClasses();

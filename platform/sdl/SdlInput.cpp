@@ -10,19 +10,18 @@
 namespace {
 // Where the pointer is over the window now. While files are dragged in from another program SDL
 // reports no motion, so the last motion event may be far from the drop point; ask the desktop.
-POINT PointerInWindow(Uint32 WindowId, POINT Fallback)
+// Answers the point in the window's coordinates; false when the pointer is not over it.
+bool PointerInWindow(Uint32 WindowId, POINT& At)
 {
     SDL_Window* w = SDL_GetWindowFromID(WindowId);
     if (!w)
-        return Fallback;
+        return false;
     int gx, gy, wx, wy, ww, wh;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(w, &wx, &wy);
     SDL_GetWindowSize(w, &ww, &wh);
-    POINT p{gx - wx, gy - wy};
-    if (p.x < 0 || p.y < 0 || p.x >= ww || p.y >= wh)
-        return Fallback;
-    return p;
+    At = POINT{gx - wx, gy - wy};
+    return At.x >= 0 && At.y >= 0 && At.x < ww && At.y < wh;
 }
 } // namespace
 
@@ -30,12 +29,12 @@ bool TSdlInput::Handle(const SDL_Event& Event)
 {
     switch (Event.type) {
     case SDL_MOUSEMOTION:
-        FPointer = POINT{Event.motion.x, Event.motion.y};
+        FPointer = OnScreen(Event.motion.windowID, Event.motion.x, Event.motion.y);
         ZQInputMouseMove(FPointer.x, FPointer.y);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        FPointer = POINT{Event.button.x, Event.button.y};
+        FPointer = OnScreen(Event.button.windowID, Event.button.x, Event.button.y);
         TZQMouseButton b;
         switch (Event.button.button) {
         case SDL_BUTTON_LEFT: b = zmbLeft; break;
@@ -59,6 +58,13 @@ bool TSdlInput::Handle(const SDL_Event& Event)
     case SDL_KEYDOWN:
     case SDL_KEYUP: Key(Event.key); return true;
     case SDL_TEXTINPUT: Text(Event.text.text); return true;
+    case SDL_TEXTEDITING: Composition(Event.edit.text, Event.edit.start); return true;
+#if SDL_VERSION_ATLEAST(2, 0, 22)
+    case SDL_TEXTEDITING_EXT:
+        Composition(Event.editExt.text, Event.editExt.start);
+        SDL_free(Event.editExt.text);
+        return true;
+#endif
     case SDL_DROPBEGIN:
         FDropping = true;
         FDropped.clear();
@@ -103,8 +109,29 @@ void TSdlInput::Key(const SDL_KeyboardEvent& Event)
     }
 }
 
+POINT TSdlInput::OnScreen(Uint32 WindowId, int X, int Y) const
+{
+    POINT o = Origin ? Origin(WindowId) : POINT{0, 0};
+    return POINT{o.x + X, o.y + Y};
+}
+
+void TSdlInput::Composition(const char* Utf8, int Cursor)
+{
+    std::string text = Utf8 ? Utf8 : "";
+    if (text.empty() && !FComposing)
+        return;
+    FComposing = !text.empty();
+    // SDL counts the cursor in characters, as the window system does.
+    ZQInputComposition(text, Cursor);
+}
+
 void TSdlInput::Text(const char* Utf8)
 {
+    // A commit replaces the composition, whether or not the input method said that it ended.
+    if (FComposing) {
+        FComposing = false;
+        ZQInputComposition(std::string(), 0);
+    }
     for (char32_t ch : ZQUtf8CodePoints(Utf8)) {
         // The desktop reports AltGr as a right Alt, and a character typed with Alt held is a
         // mnemonic (WM_SYSCHAR) to the window system. When right Alt alone gives a character that
@@ -159,6 +186,8 @@ void TSdlInput::FinishDrop(Uint32 WindowId)
         return;
     std::vector<std::string> files;
     files.swap(FDropped);
-    POINT at = PointerInWindow(WindowId, FPointer);
+    POINT at = FPointer, inWindow;
+    if (PointerInWindow(WindowId, inWindow))
+        at = OnScreen(WindowId, inWindow.x, inWindow.y);
     ZQInputDropFiles(at.x, at.y, files);
 }

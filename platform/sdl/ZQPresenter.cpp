@@ -1,15 +1,20 @@
-// The presenter's window: its lifetime, the event pump, presenting the screen, cursor and clipboard.
+// The presenter: its lifetime, the event pump, the single-window mode's presenting of the whole
+// screen, the cursor, the clipboard and primary selection, and the input method's caret.
 #include "platform/sdl/ZQPresenter.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/win/Ime.h"
 #include "platform/win/Screen.h"
 #include "platform/win/Window.h"
 
@@ -19,6 +24,7 @@ constexpr int IdleWakeMs = 50;
 
 struct TPresenter
 {
+    std::unique_ptr<TSdlDesktop> Desktop; // the desktop mode; otherwise the single window below
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
     SDL_Texture* Texture = nullptr;
@@ -27,6 +33,7 @@ struct TPresenter
     uint64_t PresentedGeneration = 0;
     SDL_Cursor* Cursors[SDL_NUM_SYSTEM_CURSORS] = {};
     int ShownCursor = -1;
+    SDL_Rect TextInputRect{-1, -1, 0, 0};
     TSdlInput Input;
 };
 
@@ -38,12 +45,20 @@ std::function<void()>& QuitHandler()
     return h;
 }
 
-void DefaultQuit()
+void DefaultQuit(HWND Closed)
 {
-    if (HWND active = GetActiveWindow())
-        PostMessage(active, WM_CLOSE, 0, 0);
+    if (HWND target = Closed ? Closed : GetActiveWindow())
+        PostMessage(target, WM_CLOSE, 0, 0);
     else
         PostQuitMessage(0);
+}
+
+void Quit(HWND Closed)
+{
+    if (QuitHandler())
+        QuitHandler()();
+    else
+        DefaultQuit(Closed);
 }
 
 bool IsSet(const char* Name)
@@ -102,10 +117,36 @@ void Present(TPresenter& P)
     P.MustPresent = false;
 }
 
+// Where the focus window's caret is, for the input method's candidate window.
+void ShowTextInputRect(TPresenter& P)
+{
+    RECT caret;
+    if (!ZQImeCaretRectOnScreen(caret))
+        return;
+    POINT origin{0, 0};
+    if (P.Desktop) {
+        RECT top;
+        GetWindowRect(GetAncestorTopLevel(GetFocus()), &top);
+        origin = POINT{top.left, top.top};
+    }
+    SDL_Rect r{int(caret.left - origin.x), int(caret.top - origin.y), int(caret.right - caret.left),
+               int(caret.bottom - caret.top)};
+    if (r.x == P.TextInputRect.x && r.y == P.TextInputRect.y && r.w == P.TextInputRect.w &&
+        r.h == P.TextInputRect.h)
+        return;
+    SDL_SetTextInputRect(&r);
+    P.TextInputRect = r;
+}
+
 void PresentIfChanged(TPresenter& P)
 {
-    if (P.MustPresent || ZQScreenGeneration() != P.PresentedGeneration)
+    if (P.Desktop) {
+        P.Desktop->Sync();
+        P.Desktop->Present();
+    } else if (P.MustPresent || ZQScreenGeneration() != P.PresentedGeneration) {
         Present(P);
+    }
+    ShowTextInputRect(P);
 }
 
 void ShowCursor(TPresenter& P)
@@ -122,13 +163,15 @@ void ShowCursor(TPresenter& P)
 
 void WindowEvent(TPresenter& P, const SDL_WindowEvent& E)
 {
+    if (E.event == SDL_WINDOWEVENT_CLOSE) {
+        Quit(P.Desktop ? P.Desktop->HandleOf(E.windowID) : nullptr);
+        return;
+    }
+    if (P.Desktop) {
+        P.Desktop->WindowEvent(E);
+        return;
+    }
     switch (E.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        if (QuitHandler())
-            QuitHandler()();
-        else
-            DefaultQuit();
-        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: ZQScreenSetSize(E.data1, E.data2); break;
     case SDL_WINDOWEVENT_EXPOSED: P.MustPresent = true; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: P.Input.ReleaseKeys(); break;
@@ -141,30 +184,38 @@ void Dispatch(TPresenter& P, const SDL_Event& E)
         WindowEvent(P, E.window);
         return;
     }
+    if (E.type == SDL_DISPLAYEVENT && P.Desktop) {
+        P.Desktop->DisplaysChanged();
+        return;
+    }
     // SDL_QUIT follows the close of the last window, which the close handler has answered already;
     // signals do not reach here, since SDL installs no handlers for them.
     P.Input.Handle(E);
 }
 
-void SetClipboardText(const std::string& Text)
+// The desktop's clipboard and primary selection, each through SDL's three calls for it.
+template <int (*Set)(const char*), SDL_bool (*Has)(), char* (*Get)()> struct TDesktopText
 {
-    SDL_SetClipboardText(Text.c_str());
-}
-
-bool GetClipboardText(std::string& Text)
-{
-    if (!SDL_HasClipboardText())
-        return false;
-    char* t = SDL_GetClipboardText();
-    if (!t)
-        return false;
-    Text = t;
-    SDL_free(t);
-    return true;
-}
+    static void SetText(const std::string& Text) { Set(Text.c_str()); }
+    static bool GetText(std::string& Text)
+    {
+        if (!Has())
+            return false;
+        char* t = Get();
+        if (!t)
+            return false;
+        Text = t;
+        SDL_free(t);
+        return true;
+    }
+};
+using TDesktopClipboard = TDesktopText<SDL_SetClipboardText, SDL_HasClipboardText, SDL_GetClipboardText>;
+using TDesktopPrimary =
+    TDesktopText<SDL_SetPrimarySelectionText, SDL_HasPrimarySelectionText, SDL_GetPrimarySelectionText>;
 
 void Destroy(TPresenter& P)
 {
+    P.Desktop.reset();
     for (SDL_Cursor*& c : P.Cursors)
         if (c) {
             SDL_FreeCursor(c);
@@ -178,12 +229,9 @@ void Destroy(TPresenter& P)
         SDL_DestroyWindow(P.Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-} // namespace
 
-bool ZQPresenterStart(const char* Title, int Width, int Height)
+bool InitVideo()
 {
-    if (Current)
-        return true;
     std::string drivers = VideoDrivers();
     if (drivers.empty()) {
         std::fprintf(stderr, "zq presenter: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
@@ -193,33 +241,82 @@ bool ZQPresenterStart(const char* Title, int Width, int Height)
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that activates the window also reaches the control under it, as on the platform.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Composition text longer than an event's buffer arrives whole.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "zq presenter: cannot open the display: %s\n", SDL_GetError());
         return false;
     }
-    auto* p = new TPresenter;
-    p->Window = SDL_CreateWindow(Title ? Title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(1, Width), std::max(1, Height), SDL_WINDOW_RESIZABLE);
-    if (p->Window) {
-        p->Renderer = SDL_CreateRenderer(p->Window, -1, 0);
-        if (!p->Renderer)
-            p->Renderer = SDL_CreateRenderer(p->Window, -1, SDL_RENDERER_SOFTWARE);
+    return true;
+}
+
+bool OpenSingleWindow(TPresenter& P, const char* Title, int Width, int Height)
+{
+    P.Window = SDL_CreateWindow(Title ? Title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, Width), std::max(1, Height), SDL_WINDOW_RESIZABLE);
+    if (P.Window) {
+        P.Renderer = SDL_CreateRenderer(P.Window, -1, 0);
+        if (!P.Renderer)
+            P.Renderer = SDL_CreateRenderer(P.Window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!p->Renderer) {
+    if (!P.Renderer) {
         std::fprintf(stderr, "zq presenter: cannot open a window: %s\n", SDL_GetError());
-        Destroy(*p);
-        delete p;
         return false;
     }
     // The window manager may have given another size than asked for.
     int w, h;
-    SDL_GetWindowSize(p->Window, &w, &h);
+    SDL_GetWindowSize(P.Window, &w, &h);
     ZQScreenSetSize(w, h);
+    return true;
+}
+} // namespace
+
+bool ZQPresenterStart(const char* Title, int Width, int Height, TZQPresenterMode Mode)
+{
+    if (Current)
+        return true;
+    if (!InitVideo())
+        return false;
+    auto* p = new TPresenter;
+    if (Mode == zpmDesktopWindows) {
+        p->Desktop = std::make_unique<TSdlDesktop>();
+        TSdlDesktop* desktop = p->Desktop.get();
+        p->Input.Origin = [desktop](Uint32 WindowId) { return desktop->Origin(WindowId); };
+    } else if (!OpenSingleWindow(*p, Title, Width, Height)) {
+        Destroy(*p);
+        delete p;
+        return false;
+    }
     SDL_StartTextInput();
     Current = p;
     ZQSetWaitHook(ZQPresenterPump);
-    ZQSetClipboardHooks(TZQClipboardHooks{SetClipboardText, GetClipboardText});
+    ZQSetClipboardHooks(TZQClipboardHooks{TDesktopClipboard::SetText, TDesktopClipboard::GetText,
+                                          TDesktopPrimary::SetText, TDesktopPrimary::GetText});
     return true;
+}
+
+double ZQScaleFromEnvironment()
+{
+    const char* env = std::getenv("ZQ_SCALE");
+    double v = env && *env ? std::atof(env) : 0;
+    return v > 0 ? v : 0;
+}
+
+double ZQPresenterDisplayScale()
+{
+    if (double v = ZQScaleFromEnvironment(); v > 0)
+        return v;
+    if (!Current && VideoDrivers().empty())
+        return 1;
+    if (!Current && !InitVideo())
+        return 1;
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    double scale = 1;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0)
+        scale = std::max(1.0, std::round(hdpi / 96.0 * 4) / 4);
+    if (!Current)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return scale;
 }
 
 void ZQPresenterStop()
@@ -261,6 +358,8 @@ void ZQPresenterPump(int TimeoutMs)
             if (!Current)
                 return; // a handler stopped the presenter
         } while (SDL_PollEvent(&e));
+        if (Current->Desktop && Current->Desktop->SettleFocus())
+            Current->Input.ReleaseKeys();
     }
     ShowCursor(*Current);
     PresentIfChanged(*Current);

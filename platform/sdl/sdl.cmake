@@ -1,2 +1,3 @@
-# The presenter: the SDL desktop window, its input and the key map.
-list(APPEND ZQ_SOURCES ZQPresenter.cpp SdlInput.cpp SdlKeyMap.cpp)
+# The presenter: the desktop windows (one per top-level window, or one for the whole screen), their
+# input and the key map.
+list(APPEND ZQ_SOURCES ZQPresenter.cpp SdlDesktop.cpp SdlInput.cpp SdlKeyMap.cpp)

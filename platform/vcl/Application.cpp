@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/vcl/DragObject.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/vcl/HintWindow.h"
@@ -206,7 +207,7 @@ bool TApplication::IsKeyMsg(const MSG& Msg)
         return false;
     HWND target = GetCapture();
     if (target) {
-        if (!FindControl(target))
+        if (!FindControl(target) && !ZQIsDragCaptureWindow(target))
             return false;
     } else {
         target = Msg.hwnd;

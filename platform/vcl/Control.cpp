@@ -5,6 +5,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/WinControl.h"
 #include "platform/win/Windows.h"
 
@@ -195,6 +196,10 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
     WindowProc = [this](TMessage& M) { WndProc(M); };
     FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
+    FFont->OnHeightAssigned = [this](TObject*) {
+        if (GetComponentState().Contains(csReading))
+            FFontFromFile = true;
+    };
     FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
@@ -204,6 +209,7 @@ TControl::~TControl()
     Destroying();
     if (GCaptureControl == this)
         SetCaptureControl(nullptr);
+    ZQDockControlDestroyed(this);
     if (FParent)
         FParent->RemoveControl(this);
 }
@@ -317,13 +323,19 @@ TRect TControl::GetClientRect() const
     return Rect(0, 0, FWidth, FHeight);
 }
 
+// A window smaller than its frame cannot tell how thick the frame is: once it is large enough it
+// can, and a second step corrects the first.
 void TControl::SetClientWidth(int Value)
 {
     SetWidth(FWidth - GetClientWidth() + Value);
+    if (GetClientWidth() != Value)
+        SetWidth(FWidth - GetClientWidth() + Value);
 }
 void TControl::SetClientHeight(int Value)
 {
     SetHeight(FHeight - GetClientHeight() + Value);
+    if (GetClientHeight() != Value)
+        SetHeight(FHeight - GetClientHeight() + Value);
 }
 
 TPoint TControl::GetClientOrigin() const
@@ -368,12 +380,25 @@ void TControl::SetAlign(TAlign Value)
         return;
     TAlign old = FAlign;
     FAlign = Value;
-    FAnchors = Value == alNone || Value == alCustom ? FAnchors
+    // Each alignment comes with its anchors, so a form file that names only the alignment reads
+    // back the anchors that went with it.
+    FAnchors = Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
                : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
                : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
                : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
                : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
                                                     : TAnchors{akLeft, akTop, akRight, akBottom};
+    if (!IsLoading()) {
+        // Turning from a horizontal edge to a vertical one (or back) turns the control; any other
+        // change lets it size itself for its new place.
+        bool wasHorizontal = old == alTop || old == alBottom, wasVertical = old == alLeft || old == alRight;
+        bool isHorizontal = Value == alTop || Value == alBottom,
+             isVertical = Value == alLeft || Value == alRight;
+        if ((wasHorizontal && isVertical) || (wasVertical && isHorizontal))
+            SetBounds(FLeft, FTop, FHeight, FWidth);
+        else
+            AdjustSize();
+    }
     if (old == alNone || FAlign != alNone)
         RequestAlign();
 }
@@ -489,6 +514,8 @@ void TControl::SetParentColor(bool Value)
 
 void TControl::FontChangeHandler(TObject*)
 {
+    if (GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     FParentFont = false;
     FontChanged();
 }
@@ -503,6 +530,9 @@ void TControl::SetParentFont(bool Value)
     if (FParentFont == Value)
         return;
     FParentFont = Value;
+    // Leaving the parent's font while a form file is read keeps the font the file gave the parent.
+    if (!Value && FParent && FParent->FFontFromFile && GetComponentState().Contains(csReading))
+        FFontFromFile = true;
     if (Value && FParent)
         Perform(CM_PARENTFONTCHANGED);
 }
@@ -1006,8 +1036,14 @@ void TControl::WndProc(TMessage& Message)
         if (Message.Msg == WM_MOUSEMOVE)
             if (Application)
                 Application->HintMouseMessage(this, Message);
-        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK)
+        if (Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK) {
+            // An automatic drag takes the press instead of the control.
+            if (FDragMode == dmAutomatic && !IsDesigning()) {
+                BeginAutoDrag();
+                return;
+            }
             FControlState << csLButtonDown;
+        }
         if (Message.Msg == WM_LBUTTONUP)
             FControlState >> csLButtonDown;
     }
@@ -1056,12 +1092,6 @@ void TControl::DefaultHandler(TMessage& Message)
     // A windowless control has no window procedure; the messages that need an answer get the
     // platform's default.
     (void)Message;
-}
-
-void TControl::BeginDrag(bool, int) {}
-void TControl::EndDrag(bool)
-{
-    FDragging = false;
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

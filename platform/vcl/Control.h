@@ -85,6 +85,18 @@ public:
     void SetDragKind(TDragKind Value) { FDragKind = Value; }
     TCursor GetDragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    // The site the control is docked in, nullptr while not docked. Setting it docks the control
+    // there with its current bounds.
+    TWinControl* GetHostDockSite() const { return FHostDockSite; }
+    void SetHostDockSite(TWinControl* Value) { Dock(Value, GetBoundsRect()); }
+    // The class of the window made for the control when it floats (TCustomDockForm by default).
+    TClass GetFloatingDockSiteClass() const { return FFloatingDockSiteClass; }
+    void SetFloatingDockSiteClass(TClass Value) { FFloatingDockSiteClass = Value; }
+    // Docked in a window of its floating class.
+    bool GetFloating() const;
+    // The size the control takes when it floats: its size when the last drag started.
+    int GetUndockWidth() const { return FUndockWidth > 0 ? FUndockWidth : FWidth; }
+    int GetUndockHeight() const { return FUndockHeight > 0 ? FUndockHeight : FHeight; }
     TComponent* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value);
     // Caption and Text are the same string; windowed controls keep it in their window.
@@ -128,9 +140,21 @@ public:
     virtual void Click();
     virtual void DblClick();
     bool IsRightToLeft() const { return false; }
-    bool Dragging() const { return FDragging; }
+    bool Dragging() const;
+    // Starts a drag (or, with DragKind dkDock, a dock drag) of the control: at once, or once the
+    // pointer moved Threshold pixels (-1: Mouse's threshold).
     void BeginDrag(bool Immediate, int Threshold = -1);
+    // Ends the running drag of the control: with a drop where the pointer is, or cancelled.
     void EndDrag(bool Drop);
+    // Docks the control into NewDockSite at ARect (client coordinates of the site); nullptr only
+    // takes it out of its site. EInvalidOperation for a site inside the control.
+    virtual void Dock(TWinControl* NewDockSite, const TRect& ARect);
+    // Docks the control as a drop would (the site's OnDockDrop runs); nullptr floats it. False
+    // when its site refused to let it go.
+    bool ManualDock(TWinControl* NewDockSite, TControl* DropControl = nullptr, TAlign ControlSide = alNone);
+    // Floats the control in a new window of its floating class with the client area ScreenPos.
+    bool ManualFloat(const TRect& ScreenPos);
+    virtual void DragDrop(TObject* Source, int X, int Y);
     void Changed() { Perform(CM_CHANGED, 0, reinterpret_cast<LPARAM>(this)); }
     virtual void AdjustSize();
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
@@ -172,9 +196,38 @@ protected:
     virtual bool CanResize(int& NewWidth, int& NewHeight);
     virtual void ConstrainedResize(int& MinWidth, int& MinHeight, int& MaxWidth, int& MaxHeight);
     bool DoCanAutoSize(int& NewWidth, int& NewHeight);
+    // Dragging and docking, called by the drag loop.
+    virtual void DoStartDock(TDragObject*& DragObject);
+    virtual void DoEndDock(TObject* Target, int X, int Y);
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
+    virtual void DragCanceled() {}
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // Puts the control into the new site (or leaves it where it is for nullptr) at ARect.
+    virtual void DoDock(TWinControl* NewDockSite, TRect& ARect);
+    virtual TWinControl* CreateFloatingDockSite(const TRect& Bounds);
+    void BeginAutoDrag();
     virtual void DoAutoSize();
     virtual void RequestAlign();
-    virtual void ChangeScale(int, int) {}
+    // Scales position, size, constraints and an own font by M/D (ScaleBy, and a form file read
+    // at another resolution than it was designed at).
+    virtual void ChangeScale(int M, int D);
+    void ScaleFontAndConstraints(int M, int D);
+    // While scaling runs, anchored children keep their scaled bounds instead of following their
+    // parent's new size; in a form file's scaling only the fonts the file set are scaled, since
+    // the others are made for the screen's resolution already.
+    class TScaling
+    {
+    public:
+        explicit TScaling(bool FormFile);
+        ~TScaling();
+        TScaling(const TScaling&) = delete;
+        TScaling& operator=(const TScaling&) = delete;
+        static bool Active();
+
+    private:
+        bool FWasFormFile;
+    };
     virtual void VisibleChanging() {}
     virtual void SetZOrder(bool TopMost);
     virtual void UpdateBoundsRect(const TRect& R);
@@ -232,6 +285,13 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class TDragLoop;
+    friend class TDragControlObject;
+    friend class TDragDockObject;
+    friend class TBaseDragControlObject;
+    friend void ZQDockControlDestroyed(TControl*);
+    friend void ZQDockSiteDestroyed(TWinControl*);
+    friend void ZQAdoptDockedChildren(TWinControl*);
     void FontChangeHandler(TObject* Sender);
 
     TAlign FAlign = alNone;
@@ -250,10 +310,14 @@ private:
     bool FParentBiDiMode = true;
     TDragMode FDragMode = dmManual;
     TDragKind FDragKind = dkDrag;
+    TWinControl* FHostDockSite = nullptr;
     TCursor FDragCursor = crDrag;
     TComponent* FPopupMenu = nullptr;
     bool FIsControl = false;
-    bool FDragging = false;
+    TClass FFloatingDockSiteClass = nullptr;
+    int FUndockWidth = 0;
+    int FUndockHeight = 0;
+    bool FFontFromFile = false; // the font was set while a form file was read: in design pixels
     int FAutoSizing = 0;
 };
 

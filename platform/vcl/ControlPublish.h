@@ -53,6 +53,17 @@ template <typename T> void PublishMouseEvents(TClassBuilder<T>& B)
     B.Event("OnStartDrag", &T::OnStartDrag);
 }
 
+// The dock-site settings and events of a windowed control.
+template <typename T> void PublishDocking(TClassBuilder<T>& B, bool DefaultDockSite)
+{
+    B.Bool("DockSite", &T::GetDockSite, &T::SetDockSite).Default(DefaultDockSite);
+    B.Bool("UseDockManager", &T::GetUseDockManager, &T::SetUseDockManager).Default(false);
+    B.Event("OnDockDrop", &T::OnDockDrop);
+    B.Event("OnDockOver", &T::OnDockOver);
+    B.Event("OnGetSiteInfo", &T::OnGetSiteInfo);
+    B.Event("OnUnDock", &T::OnUnDock);
+}
+
 template <typename T> void PublishKeyEvents(TClassBuilder<T>& B)
 {
     B.Event("OnEnter", &T::OnEnter);

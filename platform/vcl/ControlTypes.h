@@ -8,6 +8,7 @@
 #include "platform/vcl/TypInfo.h"
 
 class TControl;
+class TWinControl;
 class TObject;
 class TDragObject;
 class TDragDockObject;
@@ -137,6 +138,15 @@ using TDragOverEvent =
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int X, int Y)>;
 using TStartDockEvent = std::function<void(TObject* Sender, TDragDockObject*& DragObject)>;
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+// Docking: a site is asked whether it takes a client over a point, told about a drop and about a
+// client leaving it, and asked for the rectangle in which it takes a client at all.
+using TDockOverEvent = std::function<void(TObject* Sender, TDragDockObject* Source, int X, int Y,
+                                          TDragState State, bool& Accept)>;
+using TDockDropEvent = std::function<void(TObject* Sender, TDragDockObject* Source, int X, int Y)>;
+using TUnDockEvent =
+    std::function<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
+using TGetSiteInfoEvent = std::function<void(TObject* Sender, TControl* DockClient, TRect& InfluenceRect,
+                                             TPoint MousePos, bool& CanDock)>;
 
 // Value names for published properties.
 extern const std::vector<String> AlignNames, AnchorNames, BevelKindNames, BevelCutNames, BevelEdgeNames,

@@ -75,6 +75,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
     SetParentFont(false);
+    FPixelsPerInch = ZQScreenPixelsPerInch();
     FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
     if (Screen)
@@ -476,15 +477,34 @@ void TCustomForm::Release()
 
 // ---- Events ----------------------------------------------------------------------------------
 
+void TCustomForm::SetPixelsPerInch(int Value)
+{
+    // The platform takes nothing below 36 as a resolution.
+    if (Value >= 36)
+        FPixelsPerInch = Value;
+}
+
 void TCustomForm::Loaded()
 {
     TScrollingWinControl::Loaded();
     if (std::exchange(FRecreatePending, false))
         RecreateWnd();
-    if (FPendingClientWidth >= 0)
-        SetClientWidth(std::exchange(FPendingClientWidth, -1));
-    if (FPendingClientHeight >= 0)
-        SetClientHeight(std::exchange(FPendingClientHeight, -1));
+    {
+        // The controls' bounds in the file are meant for the form's final client size, so the
+        // anchored ones stay where the file put them while the form takes that size.
+        TScaling sizing(true);
+        int screenPpi = Screen ? Screen->GetPixelsPerInch() : FPixelsPerInch;
+        if (FScaled && FPixelsPerInch != screenPpi) {
+            DisableAlign();
+            ChangeScale(screenPpi, FPixelsPerInch);
+            EnableAlign();
+        }
+        FPixelsPerInch = screenPpi;
+        if (FPendingClientWidth >= 0)
+            SetClientWidth(std::exchange(FPendingClientWidth, -1));
+        if (FPendingClientHeight >= 0)
+            SetClientHeight(std::exchange(FPendingClientHeight, -1));
+    }
     TFreedWatch watch(this);
     DoCreate(); // OnCreate may free the form
     if (!watch.Freed() && std::exchange(FPendingVisible, false))

@@ -76,10 +76,19 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
+    // A form read from a form file made at another resolution than the screen's is scaled to
+    // the screen when Scaled (the default). PixelsPerInch is the file's while it is read and the
+    // screen's afterwards.
+    bool GetScaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    int GetPixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value);
+
 protected:
     void CreateParams(TCreateParams& Params) override;
     void PaintWindow(HDC Dc) override;
     void Loaded() override;
+    void ChangeScale(int M, int D) override;
     virtual void DoCreate();
     virtual void DoDestroy();
     virtual void DoShow();
@@ -124,6 +133,8 @@ private:
     bool FRecreateActive = false;
     std::unique_ptr<TControlCanvas> FCanvas;
     // Values a form file set while loading.
+    bool FScaled = true;
+    int FPixelsPerInch = 96;
     int FPendingClientWidth = -1;
     int FPendingClientHeight = -1;
     bool FPendingVisible = false;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/vcl/SysUtils.h"
+#include "platform/win/Screen.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void Publish(TClassBuilder<TFont>& b)
 {
     b.Integer("Charset", &TFont::GetCharset, &TFont::SetCharset).Default(DEFAULT_CHARSET);
     b.Integer("Color", &TFont::GetColor, &TFont::SetColor).Default(clWindowText).Idents(&ColorIdents);
-    b.Integer("Height", &TFont::GetHeight, &TFont::SetHeight).Default(TFont::DefaultHeight);
+    // The default height is the default size at the font's resolution.
+    b.Integer("Height", &TFont::GetHeight, &TFont::SetHeight).Stored(&TFont::IsHeightStored);
     b.Str("Name", &TFont::GetName, &TFont::SetName).Default(TPropValue(String(TFont::DefaultName)));
     b.Enum("Pitch", &TFont::GetPitch, &TFont::SetPitch, {"fpDefault", "fpVariable", "fpFixed"})
         .Default(fpDefault);
@@ -32,6 +34,16 @@ void Publish(TClassBuilder<TFont>& b)
 } // namespace
 
 ZQ_IMPLEMENT_CLASS(TFont, TGraphicsObject, Publish)
+
+int32_t TFont::DefaultHeightAt(int32_t PixelsPerInch)
+{
+    return -ScaleRounded(DefaultSize, PixelsPerInch, 72);
+}
+
+TFont::TFont() : FPixelsPerInch(ZQScreenPixelsPerInch())
+{
+    FData.Height = DefaultHeightAt(FPixelsPerInch);
+}
 
 void TFont::Assign(TPersistent* Source)
 {
@@ -67,6 +79,9 @@ void TFont::SetName(const String& Value)
 
 void TFont::SetHeight(int32_t Value)
 {
+    FHeightInPoints = false;
+    if (OnHeightAssigned)
+        OnHeightAssigned(this);
     TFontData d = FData;
     d.Height = Value;
     SetData(d);
@@ -74,12 +89,13 @@ void TFont::SetHeight(int32_t Value)
 
 int32_t TFont::GetSize() const
 {
-    return -ScaleRounded(FData.Height, 72, PixelsPerInch);
+    return -ScaleRounded(FData.Height, 72, FPixelsPerInch);
 }
 
 void TFont::SetSize(int32_t Value)
 {
-    SetHeight(-ScaleRounded(Value, PixelsPerInch, 72));
+    SetHeight(-ScaleRounded(Value, FPixelsPerInch, 72));
+    FHeightInPoints = true;
 }
 
 void TFont::SetStyle(TFontStyles Value)

@@ -30,7 +30,8 @@ ZQ_IMPLEMENT_CLASS(TForm, TCustomForm, [](TClassBuilder<TForm>& B) {
     B.Object("ActiveControl", &TForm::GetActiveControl, &TForm::SetActiveControl);
     B.Bool("ShowHint", &TForm::GetShowHint, &TForm::SetShowHint).Default(false);
     B.Bool("Visible", &TForm::GetVisible, &TForm::SetVisible).Default(false);
-    B.Integer("PixelsPerInch", &TForm::GetPixelsPerInch, &TForm::SetPixelsPerInch).NotStored();
+    B.Integer("PixelsPerInch", &TForm::GetPixelsPerInch, &TForm::SetPixelsPerInch);
+    B.Bool("Scaled", &TForm::GetScaled, &TForm::SetScaled).Default(true);
     B.Integer("TextHeight", &TForm::GetTextHeight, &TForm::SetTextHeight).NotStored();
     B.Bool("OldCreateOrder", &TForm::GetOldCreateOrder, &TForm::SetOldCreateOrder).NotStored();
     B.template Event<TNotifyEvent>("OnActivate", &TForm::OnActivate);

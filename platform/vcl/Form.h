@@ -13,15 +13,12 @@ public:
     static TForm* CreateNew(TComponent* AOwner) { return new TForm(AOwner); }
 
     // Written by the platform's form designer; read and ignored here.
-    int GetPixelsPerInch() const { return FPixelsPerInch; }
-    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
     int GetTextHeight() const { return FTextHeight; }
     void SetTextHeight(int Value) { FTextHeight = Value; }
     bool GetOldCreateOrder() const { return FOldCreateOrder; }
     void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
 
 private:
-    int FPixelsPerInch = 96;
     int FTextHeight = 13;
     bool FOldCreateOrder = false;
 };

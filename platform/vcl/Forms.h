@@ -3,6 +3,7 @@
 
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockForm.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormTypes.h"
 #include "platform/vcl/FormsScreen.h"

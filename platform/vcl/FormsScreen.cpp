@@ -56,6 +56,14 @@ TForm* TScreen::GetActiveForm() const
     return dynamic_cast<TForm*>(FActiveCustomForm);
 }
 
+int TScreen::GetPixelsPerInch() const
+{
+    HDC dc = GetDC(nullptr);
+    int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return ppi;
+}
+
 int TScreen::GetWidth() const
 {
     return GetSystemMetrics(SM_CXSCREEN);

@@ -37,7 +37,8 @@ public:
     TRect GetDesktopRect() const;
     TRect GetWorkAreaRect() const;
     int GetMonitorCount() const { return 1; }
-    int GetPixelsPerInch() const { return 96; }
+    // The screen's resolution (GetDeviceCaps LOGPIXELSY): 96 unless the application set it.
+    int GetPixelsPerInch() const;
 
     // A cursor other than crDefault shows everywhere, whatever the controls' cursors are.
     TCursor GetCursor() const { return FCursor; }

@@ -5,6 +5,7 @@
 
 #include "platform/vcl/BevelPainter.h"
 #include "platform/vcl/CustomForm.h"
+#include "platform/vcl/DockBookkeeping.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/win/Windows.h"
 
@@ -60,6 +61,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl()
 {
     Destroying();
+    ZQDockSiteDestroyed(this);
     // Leave the parent while this is still a windowed control: the parent keeps its windowed
     // children in the tab order too.
     if (FParent) {
@@ -565,6 +567,7 @@ void TWinControl::DoAutoSize()
 void TWinControl::Loaded()
 {
     TControl::Loaded();
+    ZQAdoptDockedChildren(this);
     if (FHandle)
         Realign();
     else if (FParent && FParent->FShowing)
@@ -662,7 +665,7 @@ void TWinControl::WMSize(TWMSize Message)
     // free this control.
     TFreedWatch watch(this);
     TRect now = GetClientRect();
-    if (FLastClientSize.cx >= 0)
+    if (FLastClientSize.cx >= 0 && !TScaling::Active())
         ApplyAnchors(FLastClientSize.cx, FLastClientSize.cy);
     if (watch.Freed())
         return;
@@ -1443,6 +1446,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
     case WM_CONTEXTMENU: WMContextMenu(Message); break;
     case WM_DESTROY: WMDestroy(Message); break;
+    case CM_DOCKCLIENT: CMDockClient(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;
     case CN_KEYDOWN: CNKeyDown(TWMKey{Message}); break;
     case CN_KEYUP: CNKeyUp(TWMKey{Message}); break;

@@ -49,7 +49,8 @@ public:
     void EnableAlign();
     void Realign();
     bool AlignDisabled() const { return FAlignLevel > 0; }
-    void ScaleBy(int, int) {}
+    // Scales the control and its children by M/D: bounds, constraints and own fonts.
+    void ScaleBy(int M, int D);
 
     // Focus and tab order.
     virtual bool CanFocus() const;
@@ -82,10 +83,23 @@ public:
     void SetImeMode(TImeMode Value) { FImeMode = Value; }
     TImeName GetImeName() const { return FImeName; }
     void SetImeName(const TImeName& Value) { FImeName = Value; }
+    // A dock site takes controls that are dragged with DragKind dkDock.
     bool GetDockSite() const { return FDockSite; }
-    void SetDockSite(bool Value) { FDockSite = Value; }
+    void SetDockSite(bool Value);
     bool GetUseDockManager() const { return FUseDockManager; }
     void SetUseDockManager(bool Value) { FUseDockManager = Value; }
+    // The controls docked here, in the order they came.
+    int GetDockClientCount() const { return int(FDockClients.size()); }
+    TControl* GetDockClients(int Index) const { return FDockClients[size_t(Index)]; }
+    // A drop of a dock drag here, at (X, Y) in client coordinates: docks the control through
+    // CM_DOCKCLIENT, then OnDockDrop.
+    virtual void DockDrop(TDragDockObject* Source, int X, int Y);
+    // Whether the site takes the drag at (X, Y); places the dock rectangle first.
+    virtual void DockOver(TDragDockObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // The screen rectangle in which the site takes Client: its window rectangle grown by
+    // 10 pixels on every side (so an empty site of no height still takes a control), then
+    // OnGetSiteInfo.
+    virtual void GetSiteInfo(TControl* Client, TRect& InfluenceRect, TPoint MousePos, bool& CanDock);
 
     TRect GetClientRect() const override;
     TPoint GetClientOrigin() const override;
@@ -105,12 +119,18 @@ public:
     TKeyEvent OnKeyUp;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    TDockDropEvent OnDockDrop;
+    TDockOverEvent OnDockOver;
+    TGetSiteInfoEvent OnGetSiteInfo;
+    TUnDockEvent OnUnDock;
 
     void WndProc(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
 protected:
+    void ChangeScale(int M, int D) override;
+    void ScaleControls(int M, int D);
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& Params);
@@ -193,6 +213,13 @@ protected:
     void CNCtlColor(TWMCtlColor Message);
     void RemoveFocus(bool Removing);
     bool DoControlMsg(HWND ControlHandle, TMessage& Message);
+    // Docking: a client arrives (it gets this parent and ARect) or leaves; a client asks to leave
+    // for NewTarget (OnUnDock may refuse); the dock rectangle of a drag over the site.
+    virtual void DoAddDockClient(TControl* Client, const TRect& ARect);
+    virtual void DoRemoveDockClient(TControl* Client) { (void)Client; }
+    virtual bool DoUnDock(TWinControl* NewTarget, TControl* Client);
+    virtual void PositionDockRect(TDragDockObject* DragDockObject);
+    void CMDockClient(TMessage& Message);
 
     HWND FHandle = nullptr;
     WNDPROC FDefWndProc = nullptr;
@@ -202,6 +229,10 @@ protected:
 
 private:
     friend class TControl;
+    friend class TDragLoop;
+    friend void ZQDockSiteDestroyed(TWinControl*);
+    friend void ZQAdoptDockedChildren(TWinControl*);
+    friend void ZQDockControlDestroyed(TControl*);
     friend LRESULT ZQControlWndProc(HWND, UINT, WPARAM, LPARAM);
     void AlignControl(TControl* AControl);
     void UpdateTabOrder(TTabOrder Value);
@@ -224,6 +255,7 @@ private:
     TImeName FImeName;
     bool FDockSite = false;
     bool FUseDockManager = false;
+    std::vector<TControl*> FDockClients;
     bool FRealigning = false;
     SIZE FLastClientSize{-1, -1};
 };

@@ -1,5 +1,5 @@
 # Unit Controls: controls, windowed, windowless and custom-painted controls, their canvas, size
-# constraints, and the one bevel painter.
+# constraints, the one bevel painter, and dragging and docking.
 list(APPEND ZQ_SOURCES
   Control.cpp WinControl.cpp GraphicControl.cpp CustomControl.cpp ControlCanvas.cpp SizeConstraints.cpp
-  BevelPainter.cpp)
+  BevelPainter.cpp DragDock.cpp DragLoop.cpp)

@@ -1,7 +1,8 @@
 // Where a check box or radio button puts its glyph and its caption: a 13-pixel glyph centred
 // vertically, one pixel in from the left edge (from the right edge with BS_LEFTTEXT), the caption on
 // one line beside it, the focus rectangle one pixel around the caption. The painter lays a button
-// out with these, and controls that size themselves to their caption ask the same numbers.
+// out with these, and controls that size themselves to their caption ask the same numbers. The
+// lengths are those at 96 dpi: the glyph and its text gap grow with the screen's resolution.
 #pragma once
 
 #include "platform/win/WinTypes.h"

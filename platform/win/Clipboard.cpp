@@ -7,10 +7,16 @@
 #include "platform/win/WindowObject.h"
 
 namespace {
-struct TClipboardState
+struct TTextBuffer
 {
     std::string Text;
-    bool HasText = false;
+    bool Has = false;
+};
+
+struct TClipboardState
+{
+    TTextBuffer Clipboard;
+    TTextBuffer Primary;
     TZQClipboardHooks Hooks;
 };
 
@@ -43,7 +49,7 @@ BOOL CloseClipboard()
 BOOL EmptyClipboard()
 {
     ZQSetClipboardText(std::string());
-    Clip().HasText = false;
+    Clip().Clipboard.Has = false;
     return TRUE;
 }
 
@@ -55,22 +61,45 @@ BOOL IsClipboardFormatAvailable(UINT Format)
     return ZQGetClipboardText(t);
 }
 
+namespace {
+// The clipboard and the primary selection alike: the desktop's while a presenter hooks it, and an
+// in-process copy always.
+void SetText(TTextBuffer& Buffer, const std::function<void(const std::string&)>& Hook,
+             const std::string& Text)
+{
+    if (Hook)
+        Hook(Text);
+    Buffer.Text = Text;
+    Buffer.Has = true;
+}
+
+bool GetText(const TTextBuffer& Buffer, const std::function<bool(std::string&)>& Hook, std::string& Text)
+{
+    if (Hook)
+        return Hook(Text);
+    Text = Buffer.Text;
+    return Buffer.Has;
+}
+} // namespace
+
 void ZQSetClipboardText(const std::string& Text)
 {
-    auto& c = Clip();
-    if (c.Hooks.SetText)
-        c.Hooks.SetText(Text);
-    c.Text = Text;
-    c.HasText = true;
+    SetText(Clip().Clipboard, Clip().Hooks.SetText, Text);
 }
 
 bool ZQGetClipboardText(std::string& Text)
 {
-    auto& c = Clip();
-    if (c.Hooks.GetText)
-        return c.Hooks.GetText(Text);
-    Text = c.Text;
-    return c.HasText;
+    return GetText(Clip().Clipboard, Clip().Hooks.GetText, Text);
+}
+
+void ZQSetPrimarySelection(const std::string& Text)
+{
+    SetText(Clip().Primary, Clip().Hooks.SetPrimaryText, Text);
+}
+
+bool ZQGetPrimarySelection(std::string& Text)
+{
+    return GetText(Clip().Primary, Clip().Hooks.GetPrimaryText, Text);
 }
 
 void ZQSetClipboardHooks(TZQClipboardHooks Hooks)
@@ -80,8 +109,8 @@ void ZQSetClipboardHooks(TZQClipboardHooks Hooks)
 
 void ZQResetClipboard()
 {
-    Clip().Text.clear();
-    Clip().HasText = false;
+    Clip().Clipboard = TTextBuffer{};
+    Clip().Primary = TTextBuffer{};
 }
 
 HDROP ZQMakeDrop(const std::vector<std::string>& Files, POINT ClientPt)

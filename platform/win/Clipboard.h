@@ -16,6 +16,10 @@ BOOL IsClipboardFormatAvailable(UINT Format);
 // The text clipboard in UTF-8 (the platform's handle-based SetClipboardData is not needed).
 void ZQSetClipboardText(const std::string& Text);
 bool ZQGetClipboardText(std::string& Text);
+// The primary selection of the desktop: the text selected last, which a middle click pastes.
+// In process unless the presenter hands it to the desktop.
+void ZQSetPrimarySelection(const std::string& Text);
+bool ZQGetPrimarySelection(std::string& Text);
 
 // Dropped files: a window marked with DragAcceptFiles gets WM_DROPFILES with an HDROP in wParam.
 void DragAcceptFiles(HWND Wnd, BOOL Accept);

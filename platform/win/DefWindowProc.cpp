@@ -81,6 +81,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             w->NcPaintNeeded = true;
             ZQMarkScreenChanged();
         }
+        ZQNotifyTopLevel(w, ztcText);
         return TRUE;
     case WM_GETTEXT: {
         char* buf = reinterpret_cast<char*>(LParam);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/win/EditState.h"
+#include "platform/win/Ime.h"
 #include "platform/win/WindowObject.h"
 
 namespace {
@@ -241,6 +242,23 @@ LRESULT StateMessage(TEditState& S, UINT Msg, WPARAM WParam, LPARAM)
     return 0;
 }
 
+// The messages that end a selection the user makes; what they select becomes the primary
+// selection.
+void SelectingMessage(TEditState& S, UINT Msg, WPARAM WParam, POINT Pt)
+{
+    HWND wnd = S.Wnd;
+    int anchor = S.Text.Anchor(), caret = S.Text.Caret();
+    switch (Msg) {
+    case WM_KEYDOWN: EditKeyDown(S, WParam); break;
+    case WM_LBUTTONDBLCLK: EditDoubleClick(S, Pt); break;
+    case WM_LBUTTONUP: EditMouseUp(S); break;
+    }
+    // A key may have changed the text, and the parent's notification may have freed the edit.
+    TEditState* s = EditStateOf(wnd);
+    if (s && (Msg == WM_LBUTTONUP || s->Text.Anchor() != anchor || s->Text.Caret() != caret))
+        EditOfferPrimarySelection(*s);
+}
+
 LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
 {
     if (Msg == WM_NCCREATE) {
@@ -262,6 +280,7 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_KILLFOCUS:
         s->Focused = false;
+        s->Composition.clear(); // the input method drops what it composed for this window
         EditInvalidate(*s);
         EditNotify(*s, EN_KILLFOCUS);
         return 0;
@@ -275,12 +294,16 @@ LRESULT EditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         return CopyOut(ZQEditToUtf8(s->Text.Text()), reinterpret_cast<char*>(LParam), size_t(WParam), true);
     case WM_GETTEXTLENGTH: return LRESULT(ZQEditToUtf8(s->Text.Text()).size());
     case WM_GETDLGCODE: return DialogCode(*s, reinterpret_cast<const MSG*>(LParam));
-    case WM_KEYDOWN: EditKeyDown(*s, WParam); return 0;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP: SelectingMessage(*s, Msg, WParam, pt); return 0;
     case WM_CHAR: EditChar(*s, char32_t(WParam)); return 0;
     case WM_LBUTTONDOWN: EditMouseDown(Wnd, pt, WParam); return 0;
-    case WM_LBUTTONDBLCLK: EditDoubleClick(*s, pt); return 0;
+    case WM_MBUTTONDOWN: EditMiddleClick(Wnd, pt); return 0;
     case WM_MOUSEMOVE: EditMouseMove(*s, pt); return 0;
-    case WM_LBUTTONUP: EditMouseUp(*s); return 0;
+    case WM_IME_STARTCOMPOSITION: return 0;
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION: EditCompositionChanged(*s); return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(LParam) != Wnd)
             EditStopDrag(*s);

@@ -235,7 +235,12 @@ bool EditPaste(TEditState& S)
     std::string clip;
     if ((EditStyle(S) & ES_READONLY) || !ZQGetClipboardText(clip))
         return true;
-    std::u32string text = ZQEditFromUtf8(clip);
+    return EditInsertPasted(S, clip);
+}
+
+bool EditInsertPasted(TEditState& S, const std::string& Utf8)
+{
+    std::u32string text = ZQEditFromUtf8(Utf8);
     if (!S.Text.MultiLine()) {
         // One line is all a single-line edit takes.
         size_t br = text.find_first_of(U"\r\n");

@@ -48,14 +48,19 @@ void DragTo(TEditState& S, POINT Pt)
 }
 } // namespace
 
-void EditMouseDown(HWND Wnd, POINT Pt, WPARAM Keys)
+TEditState* EditFocusForClick(HWND Wnd)
 {
     if (!IsWindowEnabled(Wnd))
-        return;
+        return nullptr;
     if (GetFocus() != Wnd)
         SetFocus(Wnd);
     // Taking the focus runs the parent's code, which may do anything to the edit.
-    TEditState* s = EditStateOf(Wnd);
+    return EditStateOf(Wnd);
+}
+
+void EditMouseDown(HWND Wnd, POINT Pt, WPARAM Keys)
+{
+    TEditState* s = EditFocusForClick(Wnd);
     if (!s)
         return;
     bool atEnd = false;

@@ -39,7 +39,9 @@ struct TEditState
     int GoalX = -1;             // row x that Up and Down keep to, -1 when not moving vertically
     bool Dragging = false;
     bool DragTimer = false;
-    int WheelRest = 0; // wheel delta below one notch
+    int WheelRest = 0;          // wheel delta below one notch
+    std::u32string Composition; // what an input method is composing, shown at the caret
+    int CompositionCursor = 0;
     SCROLLINFO LastV, LastH;
 };
 
@@ -94,6 +96,8 @@ void EditMoveCaret(TEditState& S, int Pos, bool Extend, bool AtRowEnd = false);
 bool EditCopy(TEditState& S);
 bool EditCut(TEditState& S);
 bool EditPaste(TEditState& S);
+// Inserts pasted text in place of the selection: a single-line edit takes its first line only.
+bool EditInsertPasted(TEditState& S, const std::string& Utf8);
 bool EditClear(TEditState& S);
 bool EditUndo(TEditState& S);
 char32_t EditCaseFilter(DWORD Style, char32_t Ch);
@@ -101,6 +105,9 @@ char32_t EditCaseFilter(DWORD Style, char32_t Ch);
 // ---- Keys (EditKeys.cpp) and mouse (EditMouse.cpp) ---------------------------------------------
 void EditKeyDown(TEditState& S, WPARAM Key);
 void EditChar(TEditState& S, char32_t Ch);
+// A click on an enabled edit gives it the focus; answers its state afterwards, nullptr when the
+// edit is disabled or did not survive the focus change.
+TEditState* EditFocusForClick(HWND Wnd);
 void EditMouseDown(HWND Wnd, POINT Pt, WPARAM Keys);
 void EditMouseMove(TEditState& S, POINT Pt);
 void EditMouseUp(TEditState& S);
@@ -108,3 +115,14 @@ void EditDoubleClick(TEditState& S, POINT Pt);
 void EditDragTick(TEditState& S);
 void EditStopDrag(TEditState& S);
 bool EditWheel(TEditState& S, int Delta); // false: not for this edit (single-line)
+// A middle click pastes the primary selection at the point.
+void EditMiddleClick(HWND Wnd, POINT Pt);
+// A selection the user made becomes the desktop's primary selection (not a password's).
+void EditOfferPrimarySelection(const TEditState& S);
+
+// ---- Input-method composition (EditIme.cpp) ----------------------------------------------------
+// Takes the input method's composition for the edit; empty ends it.
+void EditCompositionChanged(TEditState& S);
+// Draws the composition underlined at the caret, over the text, with the caret inside it; answers
+// the caret rectangle, which the input method is told.
+RECT EditPaintComposition(const TEditState& S, HDC Dc, POINT At, COLORREF TextColor, HBRUSH Background);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win/EditState.h"
+#include "platform/win/Ime.h"
 #include "platform/win/ScrollBar.h"
 #include "platform/win/WindowObject.h"
 
@@ -347,9 +348,14 @@ void EditPaint(TEditState& S, HDC Given)
     if (S.Focused && !disabled) {
         POINT p = EditPosToPoint(S, S.Text.Caret(), S.CaretAtRowEnd);
         RECT caret{p.x, p.y, p.x + 1, p.y + lh};
-        HBRUSH b = CreateSolidBrush(textColor);
-        FillRect(dc, &caret, b);
-        DeleteObject(b);
+        if (!S.Composition.empty()) {
+            caret = EditPaintComposition(S, dc, p, textColor, brush);
+        } else {
+            HBRUSH b = CreateSolidBrush(textColor);
+            FillRect(dc, &caret, b);
+            DeleteObject(b);
+        }
+        ZQImeSetCaretRect(wnd, caret);
     }
     RestoreDC(dc, saved);
     if (!Given)

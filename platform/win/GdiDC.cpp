@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/win/GdiFont.h"
+#include "platform/win/Screen.h"
 #include "platform/win/Window.h"
 
 namespace {
@@ -233,7 +234,7 @@ int GetDeviceCaps(HDC Dc, int Index)
     TGdiDC* d = ZQDCOf(Dc);
     switch (Index) {
     case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
+    case LOGPIXELSY: return ZQScreenPixelsPerInch();
     case BITSPIXEL: return 32;
     case PLANES: return 1;
     case NUMCOLORS: return -1;

@@ -5,6 +5,7 @@
 
 #include "platform/win/GdiDC.h"
 #include "platform/win/GdiFont.h"
+#include "platform/win/Screen.h"
 
 namespace {
 
@@ -445,7 +446,13 @@ HGDIOBJ GetStockObject(int Index)
     static HGDIOBJ stock[DEFAULT_GUI_FONT + 1] = {};
     if (Index < 0 || Index > DEFAULT_GUI_FONT || Index == 9)
         return nullptr;
+    static int fontPpi[DEFAULT_GUI_FONT + 1] = {};
     HGDIOBJ& h = stock[Index];
+    // A stock font is made for the screen's resolution; one made for another stays valid for the
+    // DCs holding it, as stock objects are never freed.
+    bool isFont = Index >= OEM_FIXED_FONT && Index != DEFAULT_PALETTE;
+    if (h && isFont && fontPpi[Index] != ZQScreenPixelsPerInch())
+        h = nullptr;
     if (h)
         return h;
     switch (Index) {
@@ -480,7 +487,9 @@ HGDIOBJ GetStockObject(int Index)
     default: {
         auto f = std::make_unique<TGdiFont>();
         f->Log = ZQStockFontLog(Index);
+        f->Log.lfHeight = ZQScaleToScreen(f->Log.lfHeight);
         f->Face = ZQFontFaceFor(f->Log);
+        fontPpi[Index] = ZQScreenPixelsPerInch();
         NewStock(h, std::move(f));
         break;
     }

@@ -129,6 +129,28 @@ bool FeedSysTrack(UINT Msg)
 }
 } // namespace
 
+void ZQBeginSysTrack(std::function<bool(UINT Msg, POINT ScreenPt)> Track)
+{
+    auto& m = WM();
+    // The press that starts a loop is handled after the input functions ran, so a quick tap has
+    // queued its release already, and that release would never reach the loop. The loop takes it
+    // from the queue and ends at once, as it would have had it been running.
+    auto released = std::find_if(m.Queue.begin(), m.Queue.end(), [](const MSG& Msg) {
+        return Msg.message == WM_LBUTTONUP || Msg.message == WM_NCLBUTTONUP;
+    });
+    if (released != m.Queue.end()) {
+        POINT at = released->pt;
+        m.Queue.erase(released);
+        Track(WM_LBUTTONUP, at);
+        return;
+    }
+    if (!IsDown(VK_LBUTTON)) {
+        Track(WM_LBUTTONUP, m.CursorPos);
+        return;
+    }
+    m.SysTrack = std::move(Track);
+}
+
 void ZQInputMouseMove(int X, int Y)
 {
     auto& m = WM();
@@ -306,6 +328,7 @@ void ZQActivate(HWND TopLevel, WPARAM How)
                 owned.push_back(o->Handle);
         for (auto it = owned.rbegin(); it != owned.rend(); ++it)
             SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ZQNotifyTopLevel(t, ztcActivated);
         SendMessage(TopLevel, WM_NCACTIVATE, TRUE, 0);
         SendMessage(TopLevel, WM_ACTIVATE, How, reinterpret_cast<LPARAM>(old));
     } else if (m.Focus && IsWindow(old)) {
@@ -469,12 +492,16 @@ void ZQResetWindowSystem()
     m.CursorPos = POINT{};
     m.Cursor = nullptr;
     m.SysTrack = nullptr;
+    m.DragFrame = RECT{};
+    m.DragFrameWidth = 0;
     m.BeepCount = 0;
     m.LastBeep = 0;
     m.LastClickWnd = nullptr;
     m.LastClickTime = 0;
     m.LastClickWasDouble = false;
     m.ScreenSize = SIZE{1024, 768};
+    ZQScreenSetPixelsPerInch(96);
+    ZQImeReset();
     ZQResetTimers();
     ZQResetClipboard();
     ZQMarkScreenChanged();

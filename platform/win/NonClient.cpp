@@ -85,7 +85,7 @@ void DrawCaption(TWindow* W, HDC dc)
     }
     FillSolid(dc, Rect(c.left, c.bottom, c.right, c.bottom + 1), GetSysColor(COLOR_BTNFACE));
     LOGFONT lf{};
-    lf.lfHeight = -12;
+    lf.lfHeight = -ZQScaleToScreen(12);
     lf.lfWeight = FW_BOLD;
     std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Tahoma");
     HFONT f = CreateFontIndirect(&lf);
@@ -110,7 +110,7 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
 {
     HWND h = W->Handle;
     RECT startRect = W->Rect;
-    WM().SysTrack = [h, Hit, Start, startRect](UINT Msg, POINT Pt) {
+    ZQBeginSysTrack([h, Hit, Start, startRect](UINT Msg, POINT Pt) {
         TWindow* w = ZQWindowOf(h);
         if (!w)
             return false;
@@ -152,7 +152,7 @@ void StartFrameTracking(TWindow* W, LRESULT Hit, POINT Start)
         SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         return true;
-    };
+    });
 }
 } // namespace
 

@@ -310,6 +310,7 @@ cairo_surface_t* ZQComposeScreen()
         cairo_rectangle(cr, t->Rect.left, t->Rect.top, t->Width(), t->Height());
         cairo_fill(cr);
     }
+    ZQPaintDragFrame(cr);
     cairo_destroy(cr);
     cairo_surface_flush(m.ScreenImage);
     return m.ScreenImage;

@@ -89,14 +89,11 @@ BOOL EqualRect(const RECT* A, const RECT* B)
     return A && B && *A == *B;
 }
 
-int GetSystemMetrics(int Index)
+namespace {
+// The metrics of the 96-dpi design; they grow with the screen's resolution.
+int DesignMetric(int Index)
 {
-    SIZE s = WM().ScreenSize;
     switch (Index) {
-    case SM_CXSCREEN:
-    case SM_CXFULLSCREEN: return s.cx;
-    case SM_CYSCREEN:
-    case SM_CYFULLSCREEN: return s.cy;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -130,6 +127,22 @@ int GetSystemMetrics(int Index)
     case SM_CYDRAG: return 4;
     }
     return 0;
+}
+} // namespace
+
+int GetSystemMetrics(int Index)
+{
+    SIZE s = WM().ScreenSize;
+    switch (Index) {
+    case SM_CXSCREEN:
+    case SM_CXFULLSCREEN: return s.cx;
+    case SM_CYSCREEN:
+    case SM_CYFULLSCREEN: return s.cy;
+    // Single lines stay one pixel: a border of two at twice the size would be a different look.
+    case SM_CXBORDER:
+    case SM_CYBORDER: return 1;
+    }
+    return ZQScaleToScreen(DesignMetric(Index));
 }
 
 BOOL SystemParametersInfoWorkArea(RECT* WorkArea)

@@ -26,6 +26,6 @@ bool ZQWindowScrollBarMouse(TWindow* W, UINT Msg, POINT ScreenPt)
     if (bar < 0 || !ZQScrollBarTrackStart(h, bar, ScreenPt))
         return false;
     if (ZQScrollBarTrackActive(h, bar))
-        WM().SysTrack = [](UINT Msg, POINT Pt) { return ZQScrollBarTrackMouse(Msg, Pt); };
+        ZQBeginSysTrack([](UINT Msg, POINT Pt) { return ZQScrollBarTrackMouse(Msg, Pt); });
     return true;
 }

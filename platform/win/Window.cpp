@@ -152,6 +152,7 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     m.Windows.emplace(reinterpret_cast<uintptr_t>(w->Handle), std::move(owned));
     LinkOnTop(w);
     HWND h = w->Handle;
+    ZQNotifyTopLevel(w, ztcAdded);
 
     CREATESTRUCT cs;
     cs.lpCreateParams = Param;
@@ -223,6 +224,7 @@ BOOL DestroyWindow(HWND Wnd)
     ZQKillWindowTimers(Wnd);
     // Messages for a destroyed window are dropped rather than delivered to a stale handle.
     std::erase_if(m.Queue, [Wnd](const MSG& msg) { return msg.hwnd == Wnd; });
+    ZQNotifyTopLevel(w, ztcRemoved);
     Unlink(w);
     for (TWindow* t : m.TopLevel)
         if (t->Owner == w)
@@ -285,6 +287,8 @@ HWND SetParent(HWND Wnd, HWND NewParent)
     RECT oldRect = w->Rect;
     if (shown)
         ZQInvalidateUncovered(w, oldRect);
+    if (np)
+        ZQNotifyTopLevel(w, ztcRemoved);
     Unlink(w);
     if (np) {
         w->Style |= WS_CHILD;
@@ -298,6 +302,8 @@ HWND SetParent(HWND Wnd, HWND NewParent)
     LinkOnTop(w);
     ZQEnsureBacking(w);
     ZQInvalidateWhole(w, true);
+    if (!np)
+        ZQNotifyTopLevel(w, ztcAdded);
     return old;
 }
 

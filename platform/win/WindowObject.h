@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win/Region.h"
+#include "platform/win/Screen.h"
 #include "platform/win/Window.h"
 
 struct TWindowClass
@@ -102,6 +103,9 @@ struct TWindowManager
     // bar): while set, mouse input goes here instead of to the windows. It answers false when
     // the tracking ends.
     std::function<bool(UINT Msg, POINT ScreenPt)> SysTrack;
+    // The frame a drag shows on the screen, over every window (empty: none).
+    RECT DragFrame{};
+    int DragFrameWidth = 0;
 };
 
 TWindowManager& WM();
@@ -118,6 +122,8 @@ bool ZQIsShown(TWindow* W); // visible, with every ancestor visible
 // outside visible children (of the client area) and outside visible siblings above it.
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow);
 void ZQMarkScreenChanged();
+// Inverts the drag frame's pixels on the composed screen image.
+void ZQPaintDragFrame(cairo_t* Cr);
 
 // Recomputes the client area through WM_NCCALCSIZE.
 void ZQRecalcClientRect(TWindow* W);
@@ -143,6 +149,13 @@ HWND ZQHitTestWindow(POINT ScreenPt, LRESULT* HitCode);
 void ZQPostMouseMessage(HWND Target, UINT Msg, POINT ScreenPt, LRESULT HitCode);
 WPARAM ZQMouseKeyFlags();
 
+// Starts a system tracking loop of the left button (WM().SysTrack). When the button was released
+// before the loop began, the loop is given that release at once and never runs.
+void ZQBeginSysTrack(std::function<bool(UINT Msg, POINT ScreenPt)> Track);
+
+// Tells the presenter's observer about a change of W when W is a top-level window.
+void ZQNotifyTopLevel(TWindow* W, TZQTopLevelChange Change);
+
 // Focus, activation.
 void ZQActivate(HWND TopLevel, WPARAM How);
 void ZQWindowDestroyed(TWindow* W);
@@ -158,6 +171,7 @@ void ZQResetTimers();
 void ZQRegisterStandardClasses();
 // Clipboard and drop state reset.
 void ZQResetClipboard();
+void ZQImeReset();
 
 // A window's non-client scroll bar input, implemented with the scroll bar code.
 bool ZQWindowScrollBarMouse(TWindow* W, UINT Msg, POINT ScreenPt);

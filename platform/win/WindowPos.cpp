@@ -199,6 +199,12 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
         !(wp.flags & SWP_NOREDRAW))
         ZQInvalidateWhole(w, true);
     ZQMarkScreenChanged();
+    if (moved || sized)
+        ZQNotifyTopLevel(w, ztcBounds);
+    if (zorder)
+        ZQNotifyTopLevel(w, ztcZOrder);
+    if (wp.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
+        ZQNotifyTopLevel(w, w->IsVisibleFlag() ? ztcShown : ztcHidden);
     SendMessage(Wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
     if (!ZQWindowOf(Wnd))
         return TRUE;
@@ -236,6 +242,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
         if (ZQIsShown(w))
             ZQInvalidateWhole(w, true);
         ZQMarkScreenChanged();
+        ZQNotifyTopLevel(w, ztcShown);
         if (!w->IsChild() && Cmd != SW_SHOWNA && Cmd != SW_SHOWNOACTIVATE && !(w->ExStyle & WS_EX_NOACTIVATE))
             ZQActivate(Wnd, WA_ACTIVE);
     } else {
@@ -243,6 +250,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
         w->Style &= ~WS_VISIBLE;
         if (shown)
             ZQInvalidateUncovered(w, w->Rect);
+        ZQNotifyTopLevel(w, ztcHidden);
         auto& m = WM();
         // Hiding a window takes the focus and capture from it and its children; the windows
         // that lose them may destroy this one.

@@ -3,6 +3,7 @@
 
 #include "platform/win/Clipboard.h"
 #include "platform/win/Gdi.h"
+#include "platform/win/Ime.h"
 #include "platform/win/Screen.h"
 #include "platform/win/ScrollBar.h"
 #include "platform/win/WinConsts.h"

@@ -30,8 +30,11 @@ struct TUnprovokable
     const char* Event;
     const char* Reason;
 };
-const char* const CNoDragLoop = "the framework has no drag-and-drop or docking loop yet: BeginDrag does "
-                                "nothing, so no drag or dock event is ever raised";
+// Not provoked yet: the framework's drag-and-dock loop arrived with the docking work after these
+// tables were written.
+const char* const CNoDragLoop = "drag and dock events are not provoked here yet: the drag loop arrived after "
+                                "this table, and handlers that free the dragged control or the one under "
+                                "the pointer during a drag are untested";
 const TUnprovokable CUnprovokable[] = {
     {nullptr, "OnDragDrop", CNoDragLoop},
     {nullptr, "OnDragOver", CNoDragLoop},
@@ -39,6 +42,19 @@ const TUnprovokable CUnprovokable[] = {
     {nullptr, "OnStartDrag", CNoDragLoop},
     {nullptr, "OnEndDock", CNoDragLoop},
     {nullptr, "OnStartDock", CNoDragLoop},
+    {nullptr, "OnDockDrop", CNoDragLoop},
+    {nullptr, "OnDockOver", CNoDragLoop},
+    {nullptr, "OnUnDock", CNoDragLoop},
+    {nullptr, "OnGetSiteInfo", CNoDragLoop},
+    {"TZQCustomCtrlBar", "OnEnter",
+     "a click does not focus a control bar, so no input here raises its OnEnter"},
+    {"TZQCustomCtrlBar", "OnExit",
+     "a click does not focus a control bar, so no input here raises its OnExit"},
+    {"TZQDockSite", "OnEnter", "a click does not focus a dock site, so no input here raises its OnEnter"},
+    {"TZQDockSite", "OnExit", "a click does not focus a dock site, so no input here raises its OnExit"},
+    {"TWinControl", "OnConstrainedResize",
+     "a windowed control asks OnConstrainedResize only while it has no window: resizing a shown one does "
+     "not raise it"},
     {nullptr, "OnDestroy",
      "raised by the form's destructor: a handler that freed the form there would free it twice"},
     {"TButtonControl", "OnDblClick",
@@ -359,6 +375,12 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         F.Other->Show();
         F.Pump();
     };
+    // A control that fills its form is resized with it, by the form's frame.
+    auto fillHost = [](T& F) {
+        if (F.Target != F.Host)
+            F.Target->SetAlign(alClient);
+    };
+    auto resizeHost = [](T& F) { F.ResizeHostByFrame(); };
     static const std::vector<TProvocation> list = {
         {"OnClick", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnDblClick", nullptr, [](T& F) { F.DoubleClickAt(F.Centre); }},
@@ -416,12 +438,9 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              dynamic_cast<TZQBinaryEdit*>(F.Target)->Undo();
              F.Pump();
          }},
-        {"OnResize",
-         [](T& F) {
-             if (F.Target != F.Host)
-                 F.Target->SetAlign(alClient);
-         },
-         [](T& F) { F.ResizeHostByFrame(); }},
+        {"OnResize", fillHost, resizeHost},
+        {"OnCanResize", fillHost, resizeHost},
+        {"OnConstrainedResize", fillHost, resizeHost},
         // The form's own events.
         {"OnActivate", otherForm,
          [](T& F) {

@@ -18,6 +18,15 @@ struct TArgsCase
 
 ZQ_PRINTS_CASE_NAME(TArgsCase)
 
+TGalleryOptions Presenting(double Scale, bool SingleWindow, bool ShowPages)
+{
+    TGalleryOptions o;
+    o.Scale = Scale;
+    o.SingleWindow = SingleWindow;
+    o.ShowPages = ShowPages;
+    return o;
+}
+
 TGalleryOptions Opts(std::string Dir, int QuitAfter, std::string File, bool Help = false)
 {
     TGalleryOptions o;
@@ -49,6 +58,9 @@ TEST_P(GalleryArgs, Parse)
     EXPECT_EQ(o.QuitAfterMs, c.Expected.QuitAfterMs);
     EXPECT_EQ(o.BinaryFile, c.Expected.BinaryFile);
     EXPECT_EQ(o.ShowHelp, c.Expected.ShowHelp);
+    EXPECT_EQ(o.Scale, c.Expected.Scale);
+    EXPECT_EQ(o.SingleWindow, c.Expected.SingleWindow);
+    EXPECT_EQ(o.ShowPages, c.Expected.ShowPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,5 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         TArgsCase{"QuitAfterTrailingText", {"--quit-after", "30s"}, false, {}, "--quit-after needs"},
         TArgsCase{"QuitAfterZero", {"--quit-after", "0"}, false, {}, "--quit-after needs"},
         TArgsCase{"TwoFiles", {"a", "b"}, false, {}, "only one file"},
-        TArgsCase{"EmptyFileName", {""}, false, {}, "empty file name"}),
+        TArgsCase{"EmptyFileName", {""}, false, {}, "empty file name"},
+        TArgsCase{"PresenterOptions",
+                  {"--scale", "1.5", "--single-window", "--show-pages"},
+                  true,
+                  Presenting(1.5, true, true)},
+        TArgsCase{"ScaleWithoutNumber", {"--scale"}, false, {}, "--scale needs"},
+        TArgsCase{"ScaleNotANumber", {"--scale", "big"}, false, {}, "--scale needs"},
+        TArgsCase{"ScaleZero", {"--scale", "0"}, false, {}, "--scale needs"},
+        TArgsCase{"ScaleTooLarge", {"--scale", "20"}, false, {}, "--scale needs"}),
     TZQCaseName());

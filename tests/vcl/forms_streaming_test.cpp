@@ -28,7 +28,7 @@ const char* const SettingsForm = R"(object Settings: TForm
   Position = poScreenCenter
   Visible = True
   OnCreate = SettingsCreate
-  PixelsPerInch = 120
+  PixelsPerInch = 96
   TextHeight = 16
   OldCreateOrder = False
   object First: TFocusBox
@@ -106,7 +106,7 @@ TEST_F(FormStreaming, TheWrittenFormKeepsTheClientSizeAndTheActiveControlByName)
     EXPECT_NE(text.find("ActiveControl = Second"), String::npos) << text;
     EXPECT_NE(text.find("BorderStyle = bsDialog"), String::npos) << text;
     EXPECT_NE(text.find("OnCreate = SettingsCreate"), String::npos) << text;
-    EXPECT_EQ(text.find("PixelsPerInch"), String::npos) << text;
+    EXPECT_NE(text.find("PixelsPerInch = 96"), String::npos) << "the resolution the sizes are meant for";
     EXPECT_EQ(text.find("\n  Width ="), String::npos) << text;
 
     auto* copy = TForm::CreateNew(nullptr);

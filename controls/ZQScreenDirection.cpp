@@ -1,0 +1,3 @@
+#include "controls/ZQScreenDirection.h"
+
+const std::vector<String> ScreenDirectionNames{"sdHorizontal", "sdVertical"};
