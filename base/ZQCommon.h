@@ -11,6 +11,7 @@
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQMemoryStream.h"
 #include "base/ZQObjectList.h"
+#include "base/ZQPositionObj.h"
 #include "base/ZQRangeUtils.h"
 #include "base/ZQStringList.h"
 #include "base/ZQTextUtils.h"

@@ -34,3 +34,11 @@ protected:
 // so nothing can overwrite the file later. The storage saves itself on its last release when
 // modified, but errors there cannot be reported: call Save where they matter.
 TComPtr<IZQValueStorage> ZQCreateFileStorage(const String& FileName);
+
+// Opens an application's settings file as ZQCreateFileStorage does, except that a file whose
+// contents are refused (damaged, foreign, nested too deep) does not keep the application from
+// starting: the file is renamed to "<name>.damaged-<UTC time>" beside itself, so that nothing
+// overwrites it, and the storage starts empty. Complaint then says what was wrong and where the
+// file went; it is left empty when the file was read. A file that cannot be read at all, or
+// cannot be moved aside, raises EZQException as ZQCreateFileStorage does.
+TComPtr<IZQValueStorage> ZQOpenSettingsStorage(const String& FileName, String& Complaint);

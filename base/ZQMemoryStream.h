@@ -1,7 +1,8 @@
-// TZQMemoryStream and the 32-bit integer transfers: a small stash of values kept in memory, written
-// and read back in one fixed byte order (little-endian), whatever the machine.
+// TZQMemoryStream: a small stash of values kept in memory, written and read back with the value
+// transfers of ZQStreamValues.h.
 #pragma once
 
+#include "base/ZQStreamValues.h"
 #include "platform/vcl/MemoryStream.h"
 
 class TZQMemoryStream : public TMemoryStream
@@ -9,8 +10,6 @@ class TZQMemoryStream : public TMemoryStream
 public:
     // Back to the first byte, for reading what was written.
     void Rewind() { SetPosition(0); }
+    // Empty again, for writing anew.
+    void Reset() { Clear(); }
 };
-
-void ZQStreamWriteLongInt(TStream* Stream, int32_t Value);
-// EReadError when fewer than four bytes are left.
-int32_t ZQStreamReadLongInt(TStream* Stream);

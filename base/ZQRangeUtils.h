@@ -17,3 +17,13 @@ constexpr bool ZQIsInRange(int32_t V, int32_t AMin, int32_t AMax)
 {
     return AMin <= V && V <= AMax;
 }
+
+// ZQBoundedInt for floating-point values. A NaN compares false with everything and would pass
+// through the two comparisons unchanged: it answers the bound that wins instead, so the result is
+// always a number within the bounds.
+constexpr double ZQBoundedDouble(double V, double AMin, double AMax, bool MinWins = true)
+{
+    if (V != V) // NaN
+        return MinWins ? AMin : AMax;
+    return MinWins ? Max(Min(V, AMax), AMin) : Min(Max(V, AMin), AMax);
+}

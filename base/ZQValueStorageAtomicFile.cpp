@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -22,7 +24,68 @@ constexpr size_t MaxFileSize = size_t(64) << 20;
     throw EZQException(msg, nullptr, Routine, svError);
 }
 
+// Temporary files of a save are named ".<name>.tmp-" and six letters or digits (mkostemp's).
+String TempPrefix(const String& Name)
+{
+    return "." + Name + ".tmp-";
+}
+
+bool IsTempOf(const String& Entry, const String& Prefix)
+{
+    if (Entry.size() != Prefix.size() + 6 || Entry.compare(0, Prefix.size(), Prefix) != 0)
+        return false;
+    for (size_t i = Prefix.size(); i < Entry.size(); ++i) {
+        char c = Entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporary files that saves of this file left behind when they were interrupted
+// (a crash, a power cut). A save in progress holds a lock on its temporary file, so one that
+// another process is writing at this moment is left alone. Failures only leave files behind.
+void RemoveLeftoverTemps(const String& Folder, const String& Name)
+{
+    const String prefix = TempPrefix(Name);
+    DIR* dir = ::opendir(Folder.empty() ? "." : Folder.c_str());
+    if (!dir)
+        return;
+    TScopeGuard closeDir([dir] { ::closedir(dir); });
+    const int dirFd = ::dirfd(dir);
+    while (dirent* entry = ::readdir(dir)) {
+        if (!IsTempOf(entry->d_name, prefix))
+            continue;
+        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+}
+
 } // namespace
+
+String ZQResolveFileLinks(const String& FileName)
+{
+    String path = FileName;
+    // The limit the kernel applies to path lookups, so that a loop of links ends.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : 4096) + 1);
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || size_t(n) >= target.size())
+            Fail("ZQResolveFileLinks", FileName, "is a link that cannot be followed", n < 0 ? errno : 0);
+        String next(target.data(), size_t(n));
+        path = !next.empty() && next[0] == '/' ? next : ExtractFilePath(path) + next;
+    }
+    Fail("ZQResolveFileLinks", FileName, "is a link that cannot be followed", ELOOP);
+}
 
 bool ZQReadWholeFile(const String& FileName, String& Contents)
 {
@@ -62,17 +125,21 @@ void ZQWriteFileAtomically(const String& FileName, const String& Contents,
                            const TZQBeforeReplaceHook& BeforeReplace)
 {
     constexpr const char* routine = "ZQWriteFileAtomically";
-    const String folder = ExtractFilePath(FileName), name = ExtractFileName(FileName);
-    if (name.empty())
+    if (ExtractFileName(FileName).empty())
         Fail(routine, FileName, "names no file");
+    // A link stays a link: its target is what gets replaced.
+    const String target = ZQResolveFileLinks(FileName);
+    const String folder = ExtractFilePath(target), name = ExtractFileName(target);
     // In the same folder, because a rename is atomic only within one file system.
-    String pattern = folder + "." + name + ".tmp-XXXXXX";
+    String pattern = folder + TempPrefix(name) + "XXXXXX";
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
         Fail(routine, FileName, "cannot be saved: no temporary file in its folder", errno);
     const String temp = tempName.data();
+    // Held until the rename, so that another save's clean-up knows this file is in use.
+    ::flock(fd, LOCK_EX);
     bool replaced = false;
     TScopeGuard cleanup([&] {
         if (fd >= 0)
@@ -82,7 +149,7 @@ void ZQWriteFileAtomically(const String& FileName, const String& Contents,
     });
 
     struct stat st;
-    if (::stat(FileName.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
+    if (::stat(target.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0)
         Fail(routine, FileName, "cannot be saved: its permissions cannot be kept", errno);
     for (size_t done = 0; done < Contents.size();) {
         ssize_t n = ::write(fd, Contents.data() + done, Contents.size() - done);
@@ -94,16 +161,16 @@ void ZQWriteFileAtomically(const String& FileName, const String& Contents,
     }
     if (::fsync(fd) != 0)
         Fail(routine, FileName, "cannot be saved: flushing to disk failed", errno);
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        Fail(routine, FileName, "cannot be saved: writing failed", errno);
 
     if (BeforeReplace)
         BeforeReplace(temp);
-    if (::rename(temp.c_str(), FileName.c_str()) != 0)
+    if (::rename(temp.c_str(), target.c_str()) != 0)
         Fail(routine, FileName, "cannot be replaced", errno);
     replaced = true;
+    // Flushed already, so closing can report nothing that matters any more.
+    ::close(fd);
+    fd = -1;
+    RemoveLeftoverTemps(folder, name);
 
     // The rename lives in the folder's entry list; until that reaches the disk, a crash may
     // bring the old file back.

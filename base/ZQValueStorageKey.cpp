@@ -1,17 +1,22 @@
 #include "base/ZQValueStorageKey.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/vcl/Strings.h"
 #include "platform/vcl/SysUtils.h"
 
 namespace {
 
+bool IsAscii(const String& S)
+{
+    return std::all_of(S.begin(), S.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Every string of the tree is valid UTF-8, so whatever a storage holds can be written as JSON.
 String ValidUtf8(const String& S)
 {
-    bool ascii = true;
-    for (char c : S)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
+    if (IsAscii(S))
         return S;
     std::u32string cps = Utf8ToUtf32(S); // bad bytes become U+FFFD here
     for (Char& c : cps)
@@ -20,33 +25,67 @@ String ValidUtf8(const String& S)
     return Utf32ToUtf8(cps);
 }
 
+// A string value as the tree keeps it; the common case, plain ASCII, is not copied.
+TZQStorageValue WithValidText(TZQStorageValue Value)
+{
+    if (const String* s = std::get_if<String>(&Value.GetData()); s && !IsAscii(*s))
+        return TZQStorageValue::FromString(ValidUtf8(*s));
+    return Value;
+}
+
 } // namespace
 
+template <typename T> size_t TZQValueStorageKey::TNamedEntries<T>::HashOf(const String& Folded)
+{
+    return std::hash<String>()(Folded);
+}
+
+template <typename T> int32_t TZQValueStorageKey::TNamedEntries<T>::IndexOf(const String& Folded) const
+{
+    if (FSlots.empty())
+        return -1;
+    const size_t hash = HashOf(Folded), mask = FSlots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        int32_t entry = FSlots[i];
+        if (entry < 0)
+            return -1;
+        const TEntry& e = FEntries[size_t(entry)];
+        if (e.Hash == hash && FoldTextUnicode(e.Name) == Folded)
+            return entry;
+    }
+}
+
+template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Index(int32_t Entry)
+{
+    const size_t mask = FSlots.size() - 1;
+    size_t i = FEntries[size_t(Entry)].Hash & mask;
+    while (FSlots[i] >= 0)
+        i = (i + 1) & mask;
+    FSlots[i] = Entry;
+}
+
+template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Rebuild(size_t SlotCount)
+{
+    FSlots.assign(SlotCount, -1);
+    for (int32_t i = 0; i < GetCount(); ++i)
+        Index(i);
+}
+
 template <typename T>
-bool TZQValueStorageKey::TNamedEntries<T>::TNameLess::operator()(const String& A, const String& B) const
+void TZQValueStorageKey::TNamedEntries<T>::Append(String Name, const String& Folded, T Item)
 {
-    return CompareTextUnicode(A, B) < 0;
-}
-
-template <typename T> int32_t TZQValueStorageKey::TNamedEntries<T>::IndexOf(const String& Name) const
-{
-    auto it = FIndex.find(Name);
-    return it == FIndex.end() ? -1 : it->second;
-}
-
-template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Append(String Name, T Item)
-{
-    FIndex.emplace(Name, GetCount());
-    FEntries.emplace_back(std::move(Name), std::move(Item));
+    FEntries.push_back(TEntry{std::move(Name), HashOf(Folded), std::move(Item)});
+    if (FEntries.size() * 2 > FSlots.size())
+        Rebuild(std::max<size_t>(8, FSlots.size() * 2));
+    else
+        Index(GetCount() - 1);
 }
 
 template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Erase(int32_t Index)
 {
-    FIndex.erase(FEntries[size_t(Index)].first);
+    // Later entries move down by one, so every slot after them changes: the index is rebuilt.
     FEntries.erase(FEntries.begin() + Index);
-    for (auto& entry : FIndex)
-        if (entry.second > Index)
-            --entry.second;
+    Rebuild(FSlots.size());
 }
 
 bool TZQValueStorageKey::IsValidKeyName(const String& Name)
@@ -72,18 +111,17 @@ bool TZQValueStorageKey::IsWithin(const TZQValueStorageKey* Key) const
 
 const TZQStorageValue* TZQValueStorageKey::FindValue(const String& Name) const
 {
-    int32_t i = FValues.IndexOf(ValidUtf8(Name));
+    int32_t i = FValues.IndexOf(FoldTextUnicode(ValidUtf8(Name)));
     return i < 0 ? nullptr : &FValues.GetItem(i);
 }
 
 bool TZQValueStorageKey::SetValue(const String& Name, TZQStorageValue Value)
 {
-    if (const String* s = std::get_if<String>(&Value.GetData()))
-        Value = TZQStorageValue::FromString(ValidUtf8(*s));
-    String name = ValidUtf8(Name);
-    int32_t i = FValues.IndexOf(name);
+    Value = WithValidText(std::move(Value));
+    String name = ValidUtf8(Name), folded = FoldTextUnicode(name);
+    int32_t i = FValues.IndexOf(folded);
     if (i < 0) {
-        FValues.Append(std::move(name), std::move(Value));
+        FValues.Append(std::move(name), folded, std::move(Value));
         return true;
     }
     if (FValues.GetItem(i) == Value)
@@ -92,9 +130,19 @@ bool TZQValueStorageKey::SetValue(const String& Name, TZQStorageValue Value)
     return true;
 }
 
+bool TZQValueStorageKey::AddValue(const String& Name, TZQStorageValue Value)
+{
+    String name = ValidUtf8(Name), folded = FoldTextUnicode(name);
+    if (FValues.IndexOf(folded) >= 0)
+        return false;
+    Value = WithValidText(std::move(Value));
+    FValues.Append(std::move(name), folded, std::move(Value));
+    return true;
+}
+
 bool TZQValueStorageKey::DeleteValue(const String& Name)
 {
-    int32_t i = FValues.IndexOf(ValidUtf8(Name));
+    int32_t i = FValues.IndexOf(FoldTextUnicode(ValidUtf8(Name)));
     if (i < 0)
         return false;
     FValues.Erase(i);
@@ -103,27 +151,27 @@ bool TZQValueStorageKey::DeleteValue(const String& Name)
 
 TZQValueStorageKey* TZQValueStorageKey::FindKey(const String& Name) const
 {
-    int32_t i = FKeys.IndexOf(ValidUtf8(Name));
+    int32_t i = FKeys.IndexOf(FoldTextUnicode(ValidUtf8(Name)));
     return i < 0 ? nullptr : FKeys.GetItem(i).get();
 }
 
 TZQValueStorageKey* TZQValueStorageKey::AddKey(const String& Name)
 {
-    String name = ValidUtf8(Name);
-    if (!IsValidKeyName(name) || FDepth >= MaxDepth || FKeys.IndexOf(name) >= 0)
+    String name = ValidUtf8(Name), folded = FoldTextUnicode(name);
+    if (!IsValidKeyName(name) || FDepth >= MaxDepth || FKeys.IndexOf(folded) >= 0)
         return nullptr;
     auto key = std::make_unique<TZQValueStorageKey>();
     key->FName = name;
     key->FParent = this;
     key->FDepth = FDepth + 1;
     TZQValueStorageKey* result = key.get();
-    FKeys.Append(std::move(name), std::move(key));
+    FKeys.Append(std::move(name), folded, std::move(key));
     return result;
 }
 
 bool TZQValueStorageKey::DeleteKey(const String& Name)
 {
-    int32_t i = FKeys.IndexOf(ValidUtf8(Name));
+    int32_t i = FKeys.IndexOf(FoldTextUnicode(ValidUtf8(Name)));
     if (i < 0)
         return false;
     FKeys.Erase(i);

@@ -2,8 +2,8 @@
 // creation order and name lookup without letter case. The memory and the file storage share it.
 #pragma once
 
-#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/ZQValueStorageValue.h"
@@ -34,6 +34,8 @@ public:
     // Adds or replaces the value; answers whether anything changed. Names and string values that
     // are not valid UTF-8 are stored with U+FFFD in place of the bad bytes.
     bool SetValue(const String& Name, TZQStorageValue Value);
+    // Adds the value unless one of that name exists already (then false, and nothing changes).
+    bool AddValue(const String& Name, TZQStorageValue Value);
     bool DeleteValue(const String& Name);
 
     int32_t GetKeyCount() const { return FKeys.GetCount(); }
@@ -46,25 +48,35 @@ public:
     bool DeleteKey(const String& Name);
 
 private:
-    // Entries in creation order, found by name without letter case.
+    // Entries in creation order, with a hash index by folded name beside them, so that finding
+    // and appending cost O(1) however many entries a key holds. The index is a flat table of
+    // entry numbers with open addressing: one small array, where a node per entry would cost a
+    // cache miss per step.
     template <typename T> class TNamedEntries
     {
     public:
         int32_t GetCount() const { return int32_t(FEntries.size()); }
-        const String& GetName(int32_t Index) const { return FEntries[size_t(Index)].first; }
-        const T& GetItem(int32_t Index) const { return FEntries[size_t(Index)].second; }
-        T& GetItem(int32_t Index) { return FEntries[size_t(Index)].second; }
-        int32_t IndexOf(const String& Name) const;
-        void Append(String Name, T Item);
+        const String& GetName(int32_t Index) const { return FEntries[size_t(Index)].Name; }
+        const T& GetItem(int32_t Index) const { return FEntries[size_t(Index)].Item; }
+        T& GetItem(int32_t Index) { return FEntries[size_t(Index)].Item; }
+        // Folded names come from FoldTextUnicode; callers that look up and then append fold once.
+        int32_t IndexOf(const String& Folded) const;
+        void Append(String Name, const String& Folded, T Item);
         void Erase(int32_t Index);
 
     private:
-        struct TNameLess
+        struct TEntry
         {
-            bool operator()(const String& A, const String& B) const;
+            String Name;
+            size_t Hash;
+            T Item;
         };
-        std::vector<std::pair<String, T>> FEntries;
-        std::map<String, int32_t, TNameLess> FIndex;
+        static size_t HashOf(const String& Folded);
+        void Index(int32_t Entry);
+        void Rebuild(size_t SlotCount);
+
+        std::vector<TEntry> FEntries;
+        std::vector<int32_t> FSlots; // entry numbers, -1 where free; a power of two, at most half full
     };
 
     String FName;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/win/WinTypes.h"
+
 namespace {
 // A x B / C rounded to the nearest, without overflow for any 64-bit A and B below 2^63.
 int64_t MulDivRound(int64_t A, int64_t B, int64_t C)
@@ -11,15 +13,20 @@ int64_t MulDivRound(int64_t A, int64_t B, int64_t C)
 }
 } // namespace
 
+// The metrics may hold any 32-bit values (a form file sets FrameSpace and MiddleSpace), so sums
+// and products of them are taken in 64 bits and saturate where they become coordinates again.
+
 int32_t ZQBinEditBytesPerLine(int32_t ClientWidth, const TZQBinEditMetrics& M)
 {
-    int32_t perByte = (M.RadixWidth + 2) * M.CharWidth;
-    return Max(0, (ClientWidth - 2 * M.FrameSpace - M.MiddleSpace) / perByte);
+    int64_t perByte = (int64_t(M.RadixWidth) + 2) * M.CharWidth;
+    int64_t room = int64_t(ClientWidth) - 2 * int64_t(M.FrameSpace) - M.MiddleSpace;
+    return perByte <= 0 ? 0 : ZQClampToLong(Max<int64_t>(0, room / perByte));
 }
 
 int32_t ZQBinEditVisibleLines(int32_t ClientHeight, const TZQBinEditMetrics& M)
 {
-    return Max(0, (ClientHeight - 2 * M.FrameSpace) / M.LineHeight);
+    int64_t room = int64_t(ClientHeight) - 2 * int64_t(M.FrameSpace);
+    return M.LineHeight <= 0 ? 0 : ZQClampToLong(Max<int64_t>(0, room / M.LineHeight));
 }
 
 int64_t ZQBinEditLineCount(int64_t Size, int32_t BytesPerLine)
@@ -55,28 +62,33 @@ int64_t ZQBinEditScrolled(TZQBinEditScroll Op, int64_t TopLine, int64_t LineCoun
 
 TRect ZQBinEditNumberCell(int32_t Column, int32_t Row, const TZQBinEditMetrics& M)
 {
-    int32_t left = M.FrameSpace + Column * (M.RadixWidth + 1) * M.CharWidth;
-    int32_t top = M.FrameSpace + Row * M.LineHeight;
-    return Rect(left, top, left + M.RadixWidth * M.CharWidth + 2, top + M.LineHeight);
+    int64_t left = M.FrameSpace + int64_t(Column) * (int64_t(M.RadixWidth) + 1) * M.CharWidth;
+    int64_t top = M.FrameSpace + int64_t(Row) * M.LineHeight;
+    return Rect(ZQClampToLong(left), ZQClampToLong(top),
+                ZQClampToLong(left + int64_t(M.RadixWidth) * M.CharWidth + 2),
+                ZQClampToLong(top + M.LineHeight));
 }
 
 TRect ZQBinEditCharColumn(int32_t Row, int32_t BytesPerLine, int32_t ClientWidth, const TZQBinEditMetrics& M)
 {
     // Unlike the number cells, the column's left edge does not include FrameSpace.
-    int32_t left = BytesPerLine * (M.RadixWidth + 1) * M.CharWidth + M.MiddleSpace;
-    int32_t top = M.FrameSpace + Row * M.LineHeight;
-    return Rect(left, top, ClientWidth - 1, top + M.LineHeight);
+    int64_t left = int64_t(BytesPerLine) * (int64_t(M.RadixWidth) + 1) * M.CharWidth + M.MiddleSpace;
+    int64_t top = M.FrameSpace + int64_t(Row) * M.LineHeight;
+    return Rect(ZQClampToLong(left), ZQClampToLong(top), ZQSatSub(ClientWidth, 1),
+                ZQClampToLong(top + M.LineHeight));
 }
 
 bool ZQBinEditHitTest(int32_t X, int32_t Y, int32_t BytesPerLine, int32_t VisibleLines,
                       const TZQBinEditMetrics& M, int64_t& Offset)
 {
-    int32_t x = X - M.FrameSpace, y = Y - M.FrameSpace;
-    int32_t pitch = (M.RadixWidth + 1) * M.CharWidth;
-    if (x > ((M.RadixWidth + 1) * BytesPerLine - 1) * M.CharWidth || y >= M.LineHeight * VisibleLines)
+    int64_t x = int64_t(X) - M.FrameSpace, y = int64_t(Y) - M.FrameSpace;
+    int64_t pitch = (int64_t(M.RadixWidth) + 1) * M.CharWidth;
+    if (pitch <= 0 || M.LineHeight <= 0 ||
+        x > ((int64_t(M.RadixWidth) + 1) * BytesPerLine - 1) * M.CharWidth ||
+        y >= int64_t(M.LineHeight) * VisibleLines)
         return false;
     // Division truncates towards zero: a click in the left or top margin counts as column or row 0.
-    Offset = int64_t(y / M.LineHeight) * BytesPerLine + x / pitch;
+    Offset = (y / M.LineHeight) * BytesPerLine + x / pitch;
     return true;
 }
 

@@ -67,9 +67,11 @@ bool TZQBinaryEditModel::SetStreamSize(int64_t Value)
     Value = Max<int64_t>(Value, 0);
     if (!FStream)
         return false;
-    if (GetStreamSize() > Value)
-        LimitUndoPositions(Value);
+    // Thinned only once the stream is smaller: a failed resize leaves every change undoable.
+    bool shrinks = GetStreamSize() > Value;
     HRCheckObj(FStream->SetSize(uint64_t(Value)), FSender, "SetStreamSize");
+    if (shrinks)
+        LimitUndoPositions(Value);
     LimitCursorPos();
     return true;
 }

@@ -11,7 +11,6 @@ ZQ_IMPLEMENT_CLASS(TZQComboBox, TZQCustomComboBox, [](TClassBuilder<TZQComboBox>
     PublishComboCommon(B, false, true);
     // Without typing the arrow is the cursor a new combo box shows.
     B.Integer("Cursor", &T::GetCursor, &T::SetCursor).Default(crArrow).Idents(&CursorIdents);
-    B.Bool("ParentColor", &T::GetParentColor, &T::SetParentColor).Default(false);
     B.Integer("ItemIndex", &T::GetItemIndex, &T::SetItemIndex).Default(-1);
     B.Event("OnListChanged", &T::OnListChanged);
     B.Event("OnTranslateListItemText", &T::OnTranslateListItemText);

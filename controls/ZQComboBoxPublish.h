@@ -9,6 +9,8 @@ void PublishComboCommon(TClassBuilder<T>& B, bool DefaultAllowTyping, bool Defau
 {
     PublishPackageCommon(B);
     PublishAppearance(B, clWindow);
+    // Like an edit, a combo box keeps a colour of its own rather than its parent's.
+    B.Bool("ParentColor", &T::GetParentColor, &T::SetParentColor).Default(false);
     PublishTabbing(B, true);
     B.Bool("AllowTyping", &T::GetAllowTyping, &T::SetAllowTyping).Default(DefaultAllowTyping);
     B.Bool("AllowOnlyListValues", &T::GetAllowOnlyListValues, &T::SetAllowOnlyListValues)

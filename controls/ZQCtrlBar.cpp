@@ -17,7 +17,8 @@ ZQ_IMPLEMENT_CLASS(TZQControlBar, TZQCustomCtrlBar, [](TClassBuilder<TZQControlB
     B.Enum("Direction", &T::GetDirection, &T::SetDirection, ScreenDirectionNames).Stored(&T::StoreDirection);
     B.Enum("Align", &T::GetAlign, &T::SetAlign, AlignNames).Default(int(alTop));
     B.Set("Anchors", &T::GetAnchors, &T::SetAnchors, AnchorNames)
-        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()));
+        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()))
+        .Stored(&T::IsAnchorsStored);
     B.Bool("AutoSize", &T::GetAutoSize, &T::SetAutoSize).Default(true);
     B.Integer("BevelWidth", &T::GetBevelWidth, &T::SetBevelWidth).Default(1);
     PublishAppearance(B, clWindow);

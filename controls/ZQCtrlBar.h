@@ -139,6 +139,7 @@ class TZQControlBar : public TZQCustomCtrlBar
 {
     ZQ_CLASS(TZQControlBar)
 public:
-    explicit TZQControlBar(TComponent* AOwner) : TZQCustomCtrlBar(AOwner) {}
+    // A bar keeps a 3D look of its own rather than its parent's, as its published default says.
+    explicit TZQControlBar(TComponent* AOwner) : TZQCustomCtrlBar(AOwner) { SetParentCtl3D(false); }
     String GetAbout() const override;
 };

@@ -21,6 +21,8 @@ TZQHistoryEdit::TZQHistoryEdit(TComponent* AOwner)
     : TZQCustomComboBox(AOwner, THistoryPopupWindow::StaticClass())
 {
     SetAllowOnlyListValues(false);
+    // Like the edit, it keeps a 3D look of its own rather than its parent's.
+    SetParentCtl3D(false);
 }
 
 String TZQHistoryEdit::GetAbout() const

@@ -2,11 +2,7 @@
 // package's scroll bar control and by controls that drive their window's own scroll bars.
 #pragma once
 
-#include "platform/win/WinTypes.h"
-
-// Which way a bar scrolls. (The framework keeps no such type yet; it belongs with the framework's
-// scroll bar types once they exist.)
-enum TScrollBarKind { sbHorizontal, sbVertical };
+#include "platform/vcl/FormTypes.h"
 
 // CScrollArrowStates[Kind][AtStart][AtEnd]; the same for both kinds:
 //

@@ -1,22 +1,28 @@
 #include "design/ZQPackage.h"
 
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Streaming.h"
 
 namespace {
 bool GLoaded = false;
-
-// Every class a form file may name.
-void RegisterStreamableClasses()
-{
-    RegisterClasses({TZQEdit::StaticClass(), TZQMemo::StaticClass(), TZQIntegerEdit::StaticClass(),
-                     TZQBinaryEdit::StaticClass(), TZQCheckBox::StaticClass(), TZQRadioButton::StaticClass(),
-                     TZQComboBox::StaticClass(), TZQHistoryEdit::StaticClass(), TZQControlBar::StaticClass(),
-                     TZQCtlBarSeparator::StaticClass(), TZQCtlBarDivider::StaticClass(),
-                     TZQDockSite::StaticClass(), TZQPersistentData::StaticClass()});
-}
 } // namespace
+
+const std::vector<TClass>& ZQPackageClasses()
+{
+    static const std::vector<TClass> classes = {
+        TZQEdit::StaticClass(),          TZQMemo::StaticClass(),
+        TZQIntegerEdit::StaticClass(),   TZQBinaryEdit::StaticClass(),
+        TZQCheckBox::StaticClass(),      TZQRadioButton::StaticClass(),
+        TZQComboBox::StaticClass(),      TZQHistoryEdit::StaticClass(),
+        TZQControlBar::StaticClass(),    TZQCtlBarSeparator::StaticClass(),
+        TZQCtlBarDivider::StaticClass(), TZQDockSite::StaticClass(),
+        TZQTreeView::StaticClass(),      TZQSplitter::StaticClass(),
+        TZQPanel::StaticClass(),         TZQScrollBox::StaticClass(),
+        TZQPersistentData::StaticClass()};
+    return classes;
+}
 
 void ZQPackageLoad()
 {
@@ -24,8 +30,10 @@ void ZQPackageLoad()
         return;
     GLoaded = true;
     ZQControlsInitialization();
+    ZQCmmCtrlsInitialization();
     ZQGdiCtrlsInitialization();
-    RegisterStreamableClasses();
+    for (TClass c : ZQPackageClasses())
+        RegisterClass(c);
 }
 
 void ZQPackageUnload()
@@ -34,6 +42,7 @@ void ZQPackageUnload()
         return;
     GLoaded = false;
     ZQGdiCtrlsFinalization();
+    ZQCmmCtrlsFinalization();
     ZQControlsFinalization();
 }
 

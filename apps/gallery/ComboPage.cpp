@@ -3,6 +3,7 @@
 #include "apps/gallery/ComboPage.h"
 #include "apps/gallery/GalleryPageRegistry.h"
 
+#include "apps/gallery/GallerySettings.h"
 #include "base/ZQCommon.h"
 #include "controls/ZQComboBox.h"
 #include "controls/ZQHistoryEdit.h"
@@ -16,15 +17,14 @@ void TComboPage::SetStatus(const String& Text)
         status->SetCaption(Text);
 }
 
-// A settings file that cannot be read is left alone: the history then lasts for this run only.
+// The gallery's one settings storage; what went wrong opening its file (a damaged file kept aside,
+// or a file that cannot be read, so that the history lasts for this run only) shows in the status.
 void TComboPage::OpenHistoryStorage()
 {
-    try {
-        FStorage = ZQCreateFileStorage(ZQSettingsFilePath("zq-gallery"));
-    } catch (const EZQException& e) {
-        FStorage = ZQCreateMemoryStorage();
-        SetStatus(String("History not saved: ") + e.what());
-    }
+    String error;
+    FStorage = TComPtr<IZQValueStorage>(ZQGallerySettings(&error));
+    if (!error.empty())
+        SetStatus("Settings file: " + error);
     if (auto* data = Find<TZQPersistentData>("HistoryData"))
         data->SetStorage(FStorage.Get());
     if (auto* history = Find<TZQHistoryEdit>("HistoryEdit"))
@@ -53,14 +53,11 @@ void TComboPage::RegisterHandlers(TForm* Form)
                              if (!history)
                                  return;
                              history->AddCurrentTextToHistory();
-                             TComPtr<IZQFileStorage> file;
-                             try {
-                                 if (Supports(FStorage.Get(), file))
-                                     file->Save();
+                             String error;
+                             if (ZQSaveGallerySettings(&error))
                                  SetStatus("Added \"" + history->GetText() + "\" to the history");
-                             } catch (const EZQException& e) {
-                                 SetStatus(String("History not saved: ") + e.what());
-                             }
+                             else
+                                 SetStatus("Settings file: " + error);
                          }));
 }
 

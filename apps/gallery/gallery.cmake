@@ -1,4 +1,5 @@
 # The gallery's main window, page list, command line and pages (main() is the program's own).
 list(APPEND ZQ_SOURCES
   Gallery.cpp GalleryOptions.cpp GalleryPageRegistry.cpp GalleryMainWindow.cpp GalleryPage.cpp
-  EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp)
+  EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp LayoutPage.cpp
+  GallerySettings.cpp TreeViewPage.cpp)

@@ -36,11 +36,9 @@ TComponent::~TComponent()
 {
     Destroying();
     // Tell everyone who asked that this component goes away, then free what it owns.
-    while (!FFreeNotifies.empty()) {
-        TComponent* c = FFreeNotifies.back();
-        FFreeNotifies.pop_back();
-        auto& back = c->FFreeNotifies;
-        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    while (TComponent* c = FFreeNotifies.Last()) {
+        FFreeNotifies.Remove(c);
+        c->FFreeNotifies.Remove(this);
         c->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -53,14 +51,12 @@ void TComponent::Destroying()
     if (FComponentState.Contains(csDestroying))
         return;
     FComponentState << csDestroying;
-    for (TComponent* c : FComponents)
-        c->Destroying();
+    FComponents.ForEach([](TComponent* c) { c->Destroying(); });
 }
 
 void TComponent::DestroyComponents()
 {
-    while (!FComponents.empty()) {
-        TComponent* c = FComponents.back();
+    while (TComponent* c = FComponents.Last()) {
         Remove(c);
         delete c;
     }
@@ -68,18 +64,75 @@ void TComponent::DestroyComponents()
 
 TComponent* TComponent::GetComponent(int Index) const
 {
-    if (Index < 0 || Index >= int(FComponents.size()))
+    if (Index < 0 || Index >= GetComponentCount())
         throw EListError(Format("List index out of bounds (%d)", Index));
-    return FComponents[size_t(Index)];
+    return FComponents.At(size_t(Index));
 }
 
 int TComponent::GetComponentIndex() const
 {
-    if (!FOwner)
-        return -1;
-    auto& v = FOwner->FComponents;
-    auto it = std::find(v.begin(), v.end(), this);
-    return it == v.end() ? -1 : int(it - v.begin());
+    return FOwner ? FOwner->FComponents.IndexOf(this) : -1;
+}
+
+TComponent* TComponent::TOwnedList::At(size_t Index) const
+{
+    CloseGaps();
+    return FItems[Index];
+}
+
+int TComponent::TOwnedList::IndexOf(const TComponent* Item) const
+{
+    CloseGaps();
+    return Item->FOwnerSlot < FItems.size() && FItems[Item->FOwnerSlot] == Item ? int(Item->FOwnerSlot) : -1;
+}
+
+void TComponent::TOwnedList::Add(TComponent* Item)
+{
+    Item->FOwnerSlot = FItems.size();
+    FItems.push_back(Item);
+    ++FCount;
+}
+
+void TComponent::TOwnedList::Remove(TComponent* Item)
+{
+    if (Item->FOwnerSlot >= FItems.size() || FItems[Item->FOwnerSlot] != Item)
+        return;
+    FItems[Item->FOwnerSlot] = nullptr;
+    --FCount;
+    while (!FItems.empty() && !FItems.back())
+        FItems.pop_back();
+    if (FItems.size() > 16 && FCount * 2 < FItems.size())
+        CloseGaps();
+}
+
+std::vector<TComponent*> TComponent::TOwnedList::Items() const
+{
+    std::vector<TComponent*> items;
+    items.reserve(FCount);
+    ForEach([&](TComponent* c) { items.push_back(c); });
+    return items;
+}
+
+void TComponent::TOwnedList::CloseGaps() const
+{
+    if (FCount == FItems.size())
+        return;
+    size_t n = 0;
+    for (TComponent* c : FItems)
+        if (c) {
+            c->FOwnerSlot = n;
+            FItems[n++] = c;
+        }
+    FItems.resize(n);
+}
+
+String TComponent::NameKey(const String& Name)
+{
+    String key = Name;
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return key;
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -100,24 +153,49 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 
 void TComponent::Insert(TComponent* AComponent)
 {
-    FComponents.push_back(AComponent);
+    FComponents.Add(AComponent);
+    if (!AComponent->FName.empty())
+        FNameIndex.emplace(NameKey(AComponent->FName), AComponent);
     AComponent->FOwner = this;
+    AComponent->UpdateListening();
 }
 
 void TComponent::Remove(TComponent* AComponent)
 {
-    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), AComponent), FComponents.end());
+    FComponents.Remove(AComponent);
+    if (!AComponent->FName.empty()) {
+        auto it = FNameIndex.find(NameKey(AComponent->FName));
+        if (it != FNameIndex.end() && it->second == AComponent)
+            FNameIndex.erase(it);
+    }
+    if (FListeners.Remove(AComponent))
+        UpdateListening();
     AComponent->FOwner = nullptr;
+}
+
+void TComponent::SetListensToOwner(bool Value)
+{
+    if (FListensToOwner == Value)
+        return;
+    FListensToOwner = Value;
+    UpdateListening();
+}
+
+void TComponent::UpdateListening()
+{
+    if (!FOwner)
+        return;
+    bool changed = TakesNotifications() ? FOwner->FListeners.Add(this) : FOwner->FListeners.Remove(this);
+    if (changed)
+        FOwner->UpdateListening(); // the owner may now take part, or no longer
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const
 {
     if (AName.empty())
         return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameText(c->FName, AName))
-            return c;
-    return nullptr;
+    auto it = FNameIndex.find(NameKey(AName));
+    return it == FNameIndex.end() ? nullptr : it->second;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String&, const String& NewName)
@@ -137,7 +215,14 @@ void TComponent::SetName(const String& NewName)
         FOwner->ValidateRename(this, FName, NewName);
     else
         ValidateRename(nullptr, FName, NewName);
+    if (FOwner && !FName.empty()) {
+        auto it = FOwner->FNameIndex.find(NameKey(FName));
+        if (it != FOwner->FNameIndex.end() && it->second == this)
+            FOwner->FNameIndex.erase(it);
+    }
     FName = NewName;
+    if (FOwner && !FName.empty())
+        FOwner->FNameIndex.emplace(NameKey(FName), this);
 }
 
 String TComponent::GetNamePath() const
@@ -152,38 +237,33 @@ void TComponent::SetDesigning(bool Value, bool SetChildren)
     else
         FComponentState >> csDesigning;
     if (SetChildren)
-        for (TComponent* c : FComponents)
-            c->SetDesigning(Value);
+        FComponents.ForEach([Value](TComponent* c) { c->SetDesigning(Value); });
 }
 
 void TComponent::FreeNotification(TComponent* AComponent)
 {
     if (!AComponent || AComponent == this)
         return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
-        FFreeNotifies.push_back(AComponent);
-    if (std::find(AComponent->FFreeNotifies.begin(), AComponent->FFreeNotifies.end(), this) ==
-        AComponent->FFreeNotifies.end())
-        AComponent->FFreeNotifies.push_back(this);
+    FFreeNotifies.Add(AComponent);
+    AComponent->FFreeNotifies.Add(this);
     FComponentState << csFreeNotification;
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent)
 {
-    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent),
-                        FFreeNotifies.end());
-    auto& other = AComponent->FFreeNotifies;
-    other.erase(std::remove(other.begin(), other.end(), this), other.end());
+    FFreeNotifies.Remove(AComponent);
+    AComponent->FFreeNotifies.Remove(this);
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    // Copy: a handler may free components of ours.
-    std::vector<TComponent*> owned = FComponents;
-    for (TComponent* c : owned)
-        if (std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
+    if (FListeners.Empty())
+        return;
+    // A copy: a handler may free components of ours; those that went are skipped.
+    for (TComponent* c : FListeners.Items())
+        if (FListeners.Contains(c))
             c->Notification(AComponent, Operation);
 }
 
@@ -193,7 +273,7 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)
     // controls are written inside their parents.
     if (Root != this)
         return;
-    for (TComponent* c : FComponents)
+    for (TComponent* c : FComponents.Items())
         if (!c->HasParent())
             Proc(c);
 }

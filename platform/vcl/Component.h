@@ -4,9 +4,11 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vcl/NotifyEvent.h"
+#include "platform/vcl/OrderedSet.h"
 #include "platform/vcl/Persistent.h"
 
 enum TComponentStateItem {
@@ -35,7 +37,7 @@ public:
 
     // Owner and owned components. The owner frees what it owns.
     TComponent* GetOwner() const override { return FOwner; }
-    int GetComponentCount() const { return int(FComponents.size()); }
+    int GetComponentCount() const { return int(FComponents.Count()); }
     TComponent* GetComponent(int Index) const;
     int GetComponentIndex() const;
     void InsertComponent(TComponent* AComponent);
@@ -59,14 +61,20 @@ public:
     void Destroying();
 
     // Free notification: AComponent gets Notification(this, opRemove) when this one goes away.
+    // That is how a component learns that one it refers to is gone, wherever either one lives.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
+    // Called for free notifications, and with what an owner tells its components: that one was
+    // inserted into it or removed from it. An owner passes that on to the components it owns
+    // that listen (SetListensToOwner), and they pass it on in turn. Telling every component of
+    // a form about every other one would make building a form of N components cost N * N.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     // Loading brackets used by the form reader; Loaded runs after the whole tree is read.
     virtual void Loaded();
     void BeginLoading() { FComponentState << csLoading << csReading; }
-    void EndReading() { FComponentState >> csReading; }
+    // Reading ends for every component read before any of them hears Loaded.
+    virtual void EndReading() { FComponentState >> csReading; }
     // A read that failed: the component leaves the loading state without Loaded.
     void CancelLoading() { FComponentState >> csLoading >> csReading; }
     // Inline components (frames on a form) are written as `inline` and own what is read inside them.
@@ -107,17 +115,53 @@ protected:
         return false;
     }
     virtual void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName);
+    // Whether this component hears of the inserts and removals in its owner.
+    void SetListensToOwner(bool Value);
     virtual void SetChildOrder(TComponent*, int) {}
 
 private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
+    // A component takes part in its owner's notifications when it listens itself or owns one
+    // that does; the owner keeps those in FListeners.
+    bool TakesNotifications() const { return FListensToOwner || !FListeners.Empty(); }
+    void UpdateListening();
+    static String NameKey(const String& Name);
 
     TComponent* FOwner = nullptr;
     String FName;
     intptr_t FTag = 0;
-    std::vector<TComponent*> FComponents;
-    std::vector<TComponent*> FFreeNotifies;
+    // The owned components in order. Each knows its place (FOwnerSlot), so leaving costs O(1):
+    // a gap is left and closed once gaps make up half of the list, or when a position is asked.
+    class TOwnedList
+    {
+    public:
+        size_t Count() const { return FCount; }
+        TComponent* Last() const { return FItems.empty() ? nullptr : FItems.back(); }
+        TComponent* At(size_t Index) const;
+        int IndexOf(const TComponent* Item) const;
+        void Add(TComponent* Item);
+        void Remove(TComponent* Item);
+        template <typename F> void ForEach(F&& Proc) const
+        {
+            for (TComponent* c : FItems)
+                if (c)
+                    Proc(c);
+        }
+        std::vector<TComponent*> Items() const;
+
+    private:
+        void CloseGaps() const;
+
+        mutable std::vector<TComponent*> FItems; // nullptr where one left
+        size_t FCount = 0;
+    };
+    TOwnedList FComponents;
+    size_t FOwnerSlot = 0;                              // this one's place in the owner's list
+    std::unordered_map<String, TComponent*> FNameIndex; // owned components by lower-case name
+    TOrderedSet<TComponent> FListeners;                 // owned ones that take notifications
+    bool FListensToOwner = false;
+    TOrderedSet<TComponent> FFreeNotifies;
     TComponentState FComponentState;
     std::vector<std::pair<String, std::any>> FMethods;
     TEventNames FEventNames;

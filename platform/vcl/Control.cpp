@@ -42,11 +42,11 @@ int CursorToIdc(TCursor Cursor)
     case crCross: return IDC_CROSS;
     case crIBeam: return IDC_IBEAM;
     case crSizeNESW: return IDC_SIZENESW;
-    case crSizeNS:
-    case crVSplit: return IDC_SIZENS;
+    case crSizeNS: return IDC_SIZENS;
+    case crVSplit: return IDC_ZQVSPLIT;
     case crSizeNWSE: return IDC_SIZENWSE;
-    case crSizeWE:
-    case crHSplit: return IDC_SIZEWE;
+    case crSizeWE: return IDC_SIZEWE;
+    case crHSplit: return IDC_ZQHSPLIT;
     case crUpArrow: return IDC_UPARROW;
     case crHourGlass:
     case crSQLWait: return IDC_WAIT;
@@ -72,7 +72,8 @@ ZQ_IMPLEMENT_CLASS(TControl, TComponent, [](TClassBuilder<TControl>& B) {
     B.Str("Hint", &TControl::GetHint, &TControl::SetHint);
     B.Object("Constraints", &TControl::GetConstraints, &TControl::SetConstraints);
     B.Set("Anchors", &TControl::GetAnchors, &TControl::SetAnchors, AnchorNames)
-        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()));
+        .Default(int64_t(TAnchors{akLeft, akTop}.Bits()))
+        .Stored(&TControl::IsAnchorsStored);
     B.Enum("Align", &TControl::GetAlign, &TControl::SetAlign, AlignNames).Default(int(alNone));
     B.Bool("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(true);
     B.Bool("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(true);
@@ -225,6 +226,16 @@ void TControl::SetParentComponent(TComponent* Value)
         SetParent(w);
 }
 
+void TControl::SetName(const String& NewName)
+{
+    auto* ownerControl = dynamic_cast<TControl*>(GetOwner());
+    bool follow = FControlStyle.Contains(csSetCaption) && !IsLoading() &&
+                  !(ownerControl && ownerControl->IsLoading()) && GetName() == GetText();
+    TComponent::SetName(NewName);
+    if (follow)
+        SetText(NewName);
+}
+
 void TControl::SetParent(TWinControl* AParent)
 {
     if (FParent == AParent)
@@ -374,6 +385,16 @@ TPoint TControl::ClientToParent(const TPoint& P, TWinControl* AParent) const
     return r;
 }
 
+TAnchors AnchorsOfAlign(TAlign Value)
+{
+    return Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
+           : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
+           : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
+           : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
+           : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
+                                                : TAnchors{akLeft, akTop, akRight, akBottom};
+}
+
 void TControl::SetAlign(TAlign Value)
 {
     if (FAlign == Value)
@@ -382,12 +403,7 @@ void TControl::SetAlign(TAlign Value)
     FAlign = Value;
     // Each alignment comes with its anchors, so a form file that names only the alignment reads
     // back the anchors that went with it.
-    FAnchors = Value == alNone || Value == alCustom ? TAnchors{akLeft, akTop}
-               : Value == alTop                     ? TAnchors{akLeft, akTop, akRight}
-               : Value == alBottom                  ? TAnchors{akLeft, akRight, akBottom}
-               : Value == alLeft                    ? TAnchors{akLeft, akTop, akBottom}
-               : Value == alRight                   ? TAnchors{akRight, akTop, akBottom}
-                                                    : TAnchors{akLeft, akTop, akRight, akBottom};
+    FAnchors = AnchorsOfAlign(Value);
     if (!IsLoading()) {
         // Turning from a horizontal edge to a vertical one (or back) turns the control; any other
         // change lets it size itself for its new place.
@@ -563,15 +579,15 @@ void TControl::SetParentShowHint(bool Value)
         Perform(CM_PARENTSHOWHINTCHANGED);
 }
 
+// Setting the value it has already is no change: it does not stop the control from following its
+// parent either, just as with Color and ParentColor.
 void TControl::SetCtl3D(bool Value)
 {
-    if (FCtl3D == Value && !FParentCtl3D)
+    if (FCtl3D == Value)
         return;
-    bool changed = FCtl3D != Value;
     FCtl3D = Value;
     FParentCtl3D = false;
-    if (changed)
-        Perform(CM_CTL3DCHANGED);
+    Perform(CM_CTL3DCHANGED);
 }
 
 void TControl::SetParentCtl3D(bool Value)

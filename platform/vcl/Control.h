@@ -110,6 +110,8 @@ public:
     bool IsFontStored() const { return !FParentFont; }
     bool IsShowHintStored() const { return !FParentShowHint; }
     bool IsCtl3DStored() const { return !FParentCtl3D; }
+    // The anchors are written when they differ from those that come with the alignment.
+    bool IsAnchorsStored() const { return FAnchors != AnchorsOfAlign(FAlign); }
     bool GetIsControl() const { return FIsControl; }
     void SetIsControl(bool Value) { FIsControl = Value; }
 
@@ -164,6 +166,9 @@ public:
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
     void Loaded() override;
+    // With csSetCaption, a caption that equals the name follows a new name (a control is
+    // captioned with the name the designer or the code gives it), except while loading.
+    void SetName(const String& NewName) override;
 
     // Events.
     TNotifyEvent OnClick;

@@ -16,6 +16,8 @@ class TDragDockObject;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
+// The anchors that come with an alignment: the edges an aligned control keeps to.
+TAnchors AnchorsOfAlign(TAlign Value);
 
 enum TControlStyleItem {
     csAcceptsControls,

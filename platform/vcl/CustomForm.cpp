@@ -76,6 +76,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
     SetColor(clBtnFace);
     SetParentFont(false);
     FPixelsPerInch = ZQScreenPixelsPerInch();
+    // Forms do not scroll their children unless asked to.
+    SetAutoScroll(false);
     FCanvas = std::make_unique<TControlCanvas>();
     FCanvas->SetControl(this);
     if (Screen)
@@ -98,6 +100,12 @@ TCustomForm::~TCustomForm()
         DestroyHandle();
     if (Screen)
         Screen->RemoveForm(this);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root)
+{
+    TWinControl::GetChildren(Proc, Root);
+    TComponent::GetChildren(Proc, Root);
 }
 
 // ---- Window ----------------------------------------------------------------------------------
@@ -484,27 +492,31 @@ void TCustomForm::SetPixelsPerInch(int Value)
         FPixelsPerInch = Value;
 }
 
+void TCustomForm::EndReading()
+{
+    TScrollingWinControl::EndReading();
+    if (std::exchange(FRecreatePending, false))
+        RecreateWnd();
+    // The controls' bounds in the file are meant for the form's final client size, so the
+    // anchored ones stay where the file put them while the form takes that size. (The form is
+    // still loading: its own setters would keep the size for later.)
+    TScaling sizing(true);
+    int screenPpi = Screen ? Screen->GetPixelsPerInch() : FPixelsPerInch;
+    if (FScaled && FPixelsPerInch != screenPpi) {
+        DisableAlign();
+        ChangeScale(screenPpi, FPixelsPerInch);
+        EnableAlign();
+    }
+    FPixelsPerInch = screenPpi;
+    if (FPendingClientWidth >= 0)
+        TScrollingWinControl::SetClientWidth(std::exchange(FPendingClientWidth, -1));
+    if (FPendingClientHeight >= 0)
+        TScrollingWinControl::SetClientHeight(std::exchange(FPendingClientHeight, -1));
+}
+
 void TCustomForm::Loaded()
 {
     TScrollingWinControl::Loaded();
-    if (std::exchange(FRecreatePending, false))
-        RecreateWnd();
-    {
-        // The controls' bounds in the file are meant for the form's final client size, so the
-        // anchored ones stay where the file put them while the form takes that size.
-        TScaling sizing(true);
-        int screenPpi = Screen ? Screen->GetPixelsPerInch() : FPixelsPerInch;
-        if (FScaled && FPixelsPerInch != screenPpi) {
-            DisableAlign();
-            ChangeScale(screenPpi, FPixelsPerInch);
-            EnableAlign();
-        }
-        FPixelsPerInch = screenPpi;
-        if (FPendingClientWidth >= 0)
-            SetClientWidth(std::exchange(FPendingClientWidth, -1));
-        if (FPendingClientHeight >= 0)
-            SetClientHeight(std::exchange(FPendingClientHeight, -1));
-    }
     TFreedWatch watch(this);
     DoCreate(); // OnCreate may free the form
     if (!watch.Freed() && std::exchange(FPendingVisible, false))

@@ -74,6 +74,9 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
+    // A form file holds the form's controls and, as the root, the components it owns that have
+    // no parent (non-visual ones), which the controls may refer to.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Dispatch(TMessage& Message) override;
 
     // A form read from a form file made at another resolution than the screen's is scaled to
@@ -88,6 +91,9 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void PaintWindow(HDC Dc) override;
     void Loaded() override;
+    // The window takes the border and client size that were read, so that the controls on the
+    // form find its real size in their Loaded (the form itself hears Loaded last).
+    void EndReading() override;
     void ChangeScale(int M, int D) override;
     virtual void DoCreate();
     virtual void DoDestroy();

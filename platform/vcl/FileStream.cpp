@@ -45,38 +45,40 @@ TFileStream::TFileStream(const String& FileName, uint16_t Mode, uint32_t Rights)
     }
     if (create)
         flags |= O_CREAT;
-    FHandle = ::open(FileName.c_str(), flags, mode_t(Rights));
-    if (FHandle < 0) {
-        int err = errno;
+    auto refuse = [&](const String& Why) {
+        if (FHandle >= 0)
+            ::close(FHandle);
+        FHandle = -1;
+        String msg = "\"" + FileName + "\". " + Why;
         if (create)
-            throw EFCreateError("Cannot create file \"" + FileName + "\". " + Reason(err));
-        throw EFOpenError("Cannot open file \"" + FileName + "\". " + Reason(err));
-    }
+            throw EFCreateError("Cannot create file " + msg);
+        throw EFOpenError("Cannot open file " + msg);
+    };
+    // A stream reads and seeks anywhere in its file, which only files and block devices allow.
+    // Opening a named pipe would wait for the other end, so the type is checked first, and the
+    // open does not block either, in case the name changed in between.
+    auto refuseUnseekable = [&](const struct stat& St) {
+        if (S_ISDIR(St.st_mode))
+            refuse(Reason(EISDIR));
+        if (!S_ISREG(St.st_mode) && !S_ISBLK(St.st_mode))
+            refuse("It is not a regular file or a block device");
+    };
     struct stat st;
-    if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(FHandle);
-        FHandle = -1;
-        String msg = "\"" + FileName + "\". " + Reason(EISDIR);
-        if (create)
-            throw EFCreateError("Cannot create file " + msg);
-        throw EFOpenError("Cannot open file " + msg);
-    }
+    if (::stat(FileName.c_str(), &st) == 0)
+        refuseUnseekable(st);
+    FHandle = ::open(FileName.c_str(), flags | O_NONBLOCK, mode_t(Rights));
+    if (FHandle < 0)
+        refuse(Reason(errno));
+    if (::fstat(FHandle, &st) != 0)
+        refuse(Reason(errno));
+    refuseUnseekable(st);
+    ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
     if (int lock = LockFor(share, access);
-        lock && ::flock(FHandle, lock | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(FHandle);
-        FHandle = -1;
-        String msg = "\"" + FileName + "\". The file is in use by another stream";
-        if (create)
-            throw EFCreateError("Cannot create file " + msg);
-        throw EFOpenError("Cannot open file " + msg);
-    }
+        lock && ::flock(FHandle, lock | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        refuse("The file is in use by another stream");
     // Truncate only once the lock is ours, so a refused create leaves the file as it was.
-    if (create && ::ftruncate(FHandle, 0) != 0) {
-        int err = errno;
-        ::close(FHandle);
-        FHandle = -1;
-        throw EFCreateError("Cannot create file \"" + FileName + "\". " + Reason(err));
-    }
+    if (create && S_ISREG(st.st_mode) && ::ftruncate(FHandle, 0) != 0)
+        refuse(Reason(errno));
 }
 
 TFileStream::~TFileStream()

@@ -7,6 +7,9 @@
 #include "platform/vcl/Color.h"
 #include "platform/vcl/ControlTypes.h"
 
+// Which way a scroll bar scrolls.
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 

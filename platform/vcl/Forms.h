@@ -8,4 +8,5 @@
 #include "platform/vcl/FormTypes.h"
 #include "platform/vcl/FormsScreen.h"
 #include "platform/vcl/HintWindow.h"
+#include "platform/vcl/ScrollBox.h"
 #include "platform/vcl/ScrollingWinControl.h"

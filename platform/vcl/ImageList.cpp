@@ -71,6 +71,48 @@ TCustomImageList::~TCustomImageList()
 {
     while (!FClients.empty())
         UnRegisterChanges(FClients.back());
+    if (FHandle)
+        ImageList_Destroy(FHandle);
+}
+
+HIMAGELIST TCustomImageList::GetHandle()
+{
+    if (FHandle) {
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(FHandle, &cx, &cy);
+        if (cx != FWidth || cy != FHeight) {
+            ImageList_Destroy(FHandle);
+            FHandle = nullptr;
+        }
+    }
+    if (!FHandle) {
+        FHandle = ImageList_Create(FWidth, FHeight, 0, std::max(FCount, 1), 4);
+        FHandleCurrent = false;
+    }
+    if (!FHandleCurrent) {
+        ImageList_RemoveAll(FHandle);
+        if (FCount > 0)
+            ImageList_Add(FHandle, FImages.GetHandle(), FMasks.GetHandle());
+        for (int i = 0; i < 4; ++i)
+            if (FOverlays[i] >= 0)
+                ImageList_SetOverlayImage(FHandle, FOverlays[i], i + 1);
+        FHandleCurrent = true;
+    }
+    return FHandle;
+}
+
+bool TCustomImageList::Overlay(int ImageIndex, int Overlay)
+{
+    if (Overlay < 0 || Overlay > 3 || ImageIndex < -1 || ImageIndex >= FCount)
+        return false;
+    FOverlays[Overlay] = ImageIndex;
+    Change();
+    return true;
+}
+
+int TCustomImageList::GetOverlay(int Overlay) const
+{
+    return Overlay < 0 || Overlay > 3 ? -1 : FOverlays[Overlay];
 }
 
 void TCustomImageList::Assign(TPersistent* Source)
@@ -112,6 +154,7 @@ void TCustomImageList::UnRegisterChanges(TChangeLink* Value)
 
 void TCustomImageList::Change()
 {
+    FHandleCurrent = false;
     // A link's handler may unregister itself; walk a copy.
     std::vector<TChangeLink*> clients = FClients;
     for (TChangeLink* link : clients)

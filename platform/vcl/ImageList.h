@@ -10,6 +10,7 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Component.h"
+#include "platform/win/CommCtrl.h"
 
 class TCustomImageList;
 
@@ -58,6 +59,14 @@ public:
     // Sizes Image to one image and draws image Index onto it.
     void GetBitmap(int Index, TBitmap* Image);
 
+    // The window system's image list holding the same images (and overlays), for the common
+    // controls; made on first use and brought up to date after every change.
+    HIMAGELIST GetHandle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    // Makes image ImageIndex the overlay number Overlay (0 .. 3) that nodes and items name.
+    bool Overlay(int ImageIndex, int Overlay);
+    int GetOverlay(int Overlay) const;
+
     void RegisterChanges(TChangeLink* Value);
     void UnRegisterChanges(TChangeLink* Value);
 
@@ -102,6 +111,9 @@ private:
     TBitmap FImages; // FCount * FWidth x FHeight, black where transparent
     TBitmap FMasks;  // same size: white where transparent, black where opaque
     std::vector<TChangeLink*> FClients;
+    HIMAGELIST FHandle = nullptr;
+    bool FHandleCurrent = false;
+    int FOverlays[4] = {-1, -1, -1, -1};
 };
 
 class TImageList : public TCustomImageList

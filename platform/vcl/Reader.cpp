@@ -376,8 +376,8 @@ int64_t TReader::ReadOrdinal(const TPropInfo& Prop)
     if (FParser->Token() != toInteger)
         Error("Invalid property value: integer expected but " + found + " found");
     int64_t v = FParser->TokenInt();
-    // 32-bit properties also take unsigned values (colours written as $FFFFFFFF).
-    if (Prop.Kind == tkInteger && (v < INT32_MIN || v > int64_t(UINT32_MAX)))
+    // A value that does not fit is refused rather than wrapped into another one.
+    if (Prop.Kind == tkInteger && (v < INT32_MIN || v > INT32_MAX))
         Error("Integer value " + FParser->TokenString() + " out of range for " + Prop.Name);
     FParser->NextToken();
     return v;

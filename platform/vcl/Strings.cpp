@@ -94,6 +94,24 @@ int CompareTextUnicode(const String& A, const String& B)
     return j < B.size() ? -1 : 0;
 }
 
+String FoldTextUnicode(const String& S)
+{
+    String folded;
+    folded.reserve(S.size());
+    for (size_t i = 0; i < S.size();) {
+        char32_t c = FoldCase(NextCodePoint(S, i));
+        if (c >= 0x110000) {
+            // A damaged byte: 0xFF never occurs in UTF-8, so the pair cannot stand for a letter.
+            folded += '\xFF';
+            folded += char(c - 0x110000);
+        } else if (c < 0x80)
+            folded += char(c);
+        else
+            folded += CharToUtf8(c);
+    }
+    return folded;
+}
+
 void TStrings::Error(const char* Msg, int Data) const
 {
     throw EListError(Format(Msg, Data));

@@ -116,3 +116,6 @@ private:
 // Compares UTF-8 strings code point by code point, folding letter case for ASCII, Latin-1,
 // Latin Extended-A, Greek and Cyrillic: what "without letter case" means throughout the lists.
 int CompareTextUnicode(const String& A, const String& B);
+// S with every code point folded as CompareTextUnicode folds them: two texts compare equal
+// exactly when their folds are equal, so the fold can key a hash index.
+String FoldTextUnicode(const String& S);

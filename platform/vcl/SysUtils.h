@@ -27,6 +27,7 @@ private:
 ZQ_DECLARE_EXCEPTION(EAbort, Exception)
 ZQ_DECLARE_EXCEPTION(EConvertError, Exception)
 ZQ_DECLARE_EXCEPTION(EInOutError, Exception)
+ZQ_DECLARE_EXCEPTION(EInvalidCast, Exception)
 ZQ_DECLARE_EXCEPTION(EInvalidOperation, Exception)
 ZQ_DECLARE_EXCEPTION(EInvalidPointer, Exception)
 ZQ_DECLARE_EXCEPTION(EListError, Exception)

@@ -157,12 +157,12 @@ void TWinControl::CreateHandle()
     if (FParent && FParent->HandleAllocated()) {
         auto& v = FParent->FControls;
         HWND above = nullptr;
-        for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
-            if (it != std::find(v.begin(), v.end(), this))
-                if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->FHandle) {
-                    above = w->FHandle;
-                    break;
-                }
+        auto self = std::find(v.begin(), v.end(), this);
+        for (auto it = self == v.end() ? self : self + 1; it != v.end(); ++it)
+            if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->FHandle) {
+                above = w->FHandle;
+                break;
+            }
         // Later siblings are above us: go just below the first of them that has a window.
         if (above)
             SetWindowPos(FHandle, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -309,8 +309,10 @@ void TWinControl::InsertControl(TControl* AControl)
         FControls.push_back(w);
         FTabList.push_back(w);
     } else {
-        auto firstWin = std::find_if(FControls.begin(), FControls.end(),
-                                     [](TControl* c) { return dynamic_cast<TWinControl*>(c) != nullptr; });
+        // The windowless children come first, so the first windowed one is a partition point.
+        auto firstWin = std::partition_point(FControls.begin(), FControls.end(), [](TControl* c) {
+            return dynamic_cast<TWinControl*>(c) == nullptr;
+        });
         FControls.insert(firstWin, AControl);
     }
     // Take over what the parent's settings say.
@@ -328,17 +330,31 @@ void TWinControl::InsertControl(TControl* AControl)
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 1);
 }
 
+namespace {
+
+// Erases Item once, looking from the back: a parent frees its children last first.
+template <typename T> void EraseFromBack(std::vector<T*>& V, T* Item)
+{
+    for (size_t i = V.size(); i-- > 0;)
+        if (V[i] == Item) {
+            V.erase(V.begin() + std::ptrdiff_t(i));
+            return;
+        }
+}
+
+} // namespace
+
 void TWinControl::RemoveControl(TControl* AControl)
 {
     Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), 0);
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
         w->RemoveFocus(true);
         w->DestroyHandle();
-        FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), w), FTabList.end());
+        EraseFromBack(FTabList, w);
     } else {
         AControl->InvalidateControl(AControl->FVisible, false);
     }
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), AControl), FControls.end());
+    EraseFromBack(FControls, AControl);
     AControl->FParent = nullptr;
     if (!IsDestroying())
         Realign();
@@ -401,6 +417,34 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 }
 
 // ---- Alignment -------------------------------------------------------------------------------
+
+void TWinControl::ScrollBy(int DeltaX, int DeltaY)
+{
+    if (DeltaX == 0 && DeltaY == 0)
+        return;
+    bool visible = FHandle && IsWindowVisible(FHandle);
+    // The window moves its child windows itself; they learn their new place through WM_MOVE.
+    if (visible)
+        ScrollWindow(FHandle, DeltaX, DeltaY, nullptr, nullptr);
+    for (TControl* c : std::vector<TControl*>(FControls)) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->FHandle) {
+            c->FLeft += DeltaX;
+            c->FTop += DeltaY;
+            WINDOWPOS wp{};
+            wp.x = c->FLeft;
+            wp.y = c->FTop;
+            wp.cx = c->FWidth;
+            wp.cy = c->FHeight;
+            wp.flags = SWP_NOSIZE | SWP_NOZORDER;
+            c->Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+        } else if (!visible) {
+            SetWindowPos(w->FHandle, nullptr, w->FLeft + DeltaX, w->FTop + DeltaY, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    Realign();
+}
 
 void TWinControl::DisableAlign()
 {
@@ -1099,14 +1143,18 @@ void TWinControl::PaintWindow(HDC Dc)
 void TWinControl::PaintControls(HDC Dc, TControl* First)
 {
     auto start = First ? std::find(FControls.begin(), FControls.end(), First) : FControls.begin();
+    // The box of what may be drawn rules out most children of a scrolled window cheaply.
+    RECT clipBox;
+    GetClipBox(Dc, &clipBox);
     for (auto it = start; it != FControls.end(); ++it) {
         TControl* c = *it;
         if (dynamic_cast<TWinControl*>(c))
-            continue;
+            break; // windowed children come after the windowless ones
         if (!c->FVisible && !(c->IsDesigning() && !c->FControlStyle.Contains(csNoDesignVisible)))
             continue;
         TRect r = c->GetBoundsRect();
-        if (!RectVisible(Dc, &r))
+        RECT common;
+        if (!IntersectRect(&common, &r, &clipBox) || !RectVisible(Dc, &r))
             continue;
         int saved = SaveDC(Dc);
         POINT org;
@@ -1127,9 +1175,16 @@ void TWinControl::PaintHandler(TWMPaint Message)
         dc = BeginPaint(wnd, &ps);
     // Opaque windowless children paint over their area: the window leaves it out.
     int saved = SaveDC(dc);
-    for (TControl* c : FControls)
-        if (!dynamic_cast<TWinControl*>(c) && c->FVisible && c->FControlStyle.Contains(csOpaque))
-            ExcludeClipRect(dc, c->FLeft, c->FTop, c->FLeft + c->FWidth, c->FTop + c->FHeight);
+    RECT clipBox, common;
+    GetClipBox(dc, &clipBox);
+    for (TControl* c : FControls) {
+        if (dynamic_cast<TWinControl*>(c))
+            break; // windowed children come after the windowless ones
+        RECT r = c->GetBoundsRect();
+        // Only those in the painted part change the clipping (a scrolled window has many more).
+        if (c->FVisible && c->FControlStyle.Contains(csOpaque) && IntersectRect(&common, &r, &clipBox))
+            ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    }
     TFreedWatch watch(this); // a paint handler (OnPaint) may free the control
     PaintWindow(dc);
     RestoreDC(dc, saved);
@@ -1196,10 +1251,10 @@ void TWinControl::WMNCCalcSize(TWMNCCalcSize Message)
     DefaultHandler(Message);
     RECT* r = Message.Rect();
     TRect m = BevelMargins();
-    r->left += m.left;
-    r->top += m.top;
-    r->right = std::max(r->left, r->right - m.right);
-    r->bottom = std::max(r->top, r->bottom - m.bottom);
+    r->left = ZQSatAdd(r->left, m.left);
+    r->top = ZQSatAdd(r->top, m.top);
+    r->right = std::max(r->left, ZQSatSub(r->right, m.right));
+    r->bottom = std::max(r->top, ZQSatSub(r->bottom, m.bottom));
 }
 
 void TWinControl::WMNCPaint(TMessage& Message)
@@ -1216,7 +1271,8 @@ void TWinControl::WMNCPaint(TMessage& Message)
     POINT co{0, 0};
     ::ClientToScreen(FHandle, &co);
     RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
-    RECT outer{client.left - m.left, client.top - m.top, client.right + m.right, client.bottom + m.bottom};
+    RECT outer{ZQSatSub(client.left, m.left), ZQSatSub(client.top, m.top), ZQSatAdd(client.right, m.right),
+               ZQSatAdd(client.bottom, m.bottom)};
     if (!FBrush)
         UpdateBrush();
     int saved = SaveDC(dc);
@@ -1274,7 +1330,9 @@ void TWinControl::WMCommand(TWMCommand Message)
 
 void TWinControl::WMNotify(TMessage& Message)
 {
-    if (!DoControlMsg(reinterpret_cast<HWND>(Message.WParam), Message))
+    // The control that sent it names itself in the header; wParam holds only its id.
+    auto* header = reinterpret_cast<const NMHDR*>(Message.LParam);
+    if (!header || !DoControlMsg(header->hwndFrom, Message))
         DefaultHandler(Message);
 }
 

@@ -48,6 +48,9 @@ public:
     void DisableAlign();
     void EnableAlign();
     void Realign();
+    // Moves the content and every child by (DeltaX, DeltaY): the window scrolls (its child
+    // windows move with it) and the windowless children shift; then the children realign.
+    void ScrollBy(int DeltaX, int DeltaY);
     bool AlignDisabled() const { return FAlignLevel > 0; }
     // Scales the control and its children by M/D: bounds, constraints and own fonts.
     void ScaleBy(int M, int D);

@@ -41,12 +41,12 @@ struct TGdiDC : TGdiObject
     std::vector<TDCState> Saved;
 
     // Logical to surface pixels.
-    int SX(int X) const { return Origin.x + S.ViewportOrg.x + X - S.WindowOrg.x; }
-    int SY(int Y) const { return Origin.y + S.ViewportOrg.y + Y - S.WindowOrg.y; }
+    int SX(int X) const { return ZQClampToLong(int64_t(Origin.x) + S.ViewportOrg.x + X - S.WindowOrg.x); }
+    int SY(int Y) const { return ZQClampToLong(int64_t(Origin.y) + S.ViewportOrg.y + Y - S.WindowOrg.y); }
     POINT ToSurface(POINT P) const { return POINT{SX(P.x), SY(P.y)}; }
     RECT ToSurface(const RECT& R) const { return RECT{SX(R.left), SY(R.top), SX(R.right), SY(R.bottom)}; }
-    int LX(int X) const { return X - Origin.x - S.ViewportOrg.x + S.WindowOrg.x; }
-    int LY(int Y) const { return Y - Origin.y - S.ViewportOrg.y + S.WindowOrg.y; }
+    int LX(int X) const { return ZQClampToLong(int64_t(X) - Origin.x - S.ViewportOrg.x + S.WindowOrg.x); }
+    int LY(int Y) const { return ZQClampToLong(int64_t(Y) - Origin.y - S.ViewportOrg.y + S.WindowOrg.y); }
 
     // What drawing may touch: the device clip narrowed by the clip region (surface pixels).
     const TRegionData& Visible();

@@ -213,6 +213,10 @@ void ComputeMetrics(TFontFace* F)
 
 } // namespace
 
+// The largest face made: heights come from outside (form files), and the text library measures
+// in 1/1024 pixel in 32-bit integers, which a line in a face of millions of pixels would overflow.
+constexpr double MaxEmPixels = 2048;
+
 TFontFace* ZQFontFaceFor(const LOGFONT& Log)
 {
     TFontSystem& fs = FS();
@@ -226,7 +230,9 @@ TFontFace* ZQFontFaceFor(const LOGFONT& Log)
     LONG weight = WeightOf(Log);
     double em;
     if (Log.lfHeight < 0)
-        em = -Log.lfHeight;
+        em = std::min(-double(Log.lfHeight), MaxEmPixels);
+    else if (Log.lfHeight > MaxEmPixels)
+        em = MaxEmPixels;
     else if (Log.lfHeight > 0) {
         // Ascent and descent round up to whole pixels each; step the em down until the cell fits.
         bool italic = Log.lfItalic != 0;

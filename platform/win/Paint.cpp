@@ -56,9 +56,8 @@ cairo_surface_t* BackingOf(TWindow* W)
 TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
 {
     POINT wo = ZQWindowOriginInBacking(W);
-    RECT own = WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height())
-                           : Rect(wo.x + W->ClientRect.left, wo.y + W->ClientRect.top,
-                                  wo.x + W->ClientRect.right, wo.y + W->ClientRect.bottom);
+    RECT own =
+        WholeWindow ? Bounds(wo.x, wo.y, W->Width(), W->Height()) : ZQShifted(W->ClientRect, wo.x, wo.y);
     TRegionData rgn(own);
     // Inside every ancestor's client area, and not under siblings above W or above an ancestor.
     std::vector<RECT> holes;
@@ -70,16 +69,23 @@ TRegionData ZQVisibleRegion(TWindow* W, bool WholeWindow)
         for (TWindow* s : p->Children) {
             if (s == w)
                 break;
-            RECT sr = Bounds(po.x + s->Rect.left, po.y + s->Rect.top, s->Width(), s->Height());
+            RECT sr = ZQShifted(s->Rect, po.x, po.y);
             if (s->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(sr, mine)))
                 holes.push_back(sr);
         }
     }
-    // Never over its own children.
+    // Never over its own children, which show only inside its client area: a child that sticks
+    // out leaves the frame around the client area to its window. Children out of sight make no
+    // holes, which keeps this cheap for a window scrolled over many children.
     POINT co = ZQClientOriginInBacking(W);
-    for (TWindow* c : W->Children)
-        if (c->IsVisibleFlag())
-            holes.push_back(Bounds(co.x + c->Rect.left, co.y + c->Rect.top, c->Width(), c->Height()));
+    RECT client = Bounds(co.x, co.y, W->ClientRect.Width(), W->ClientRect.Height());
+    for (TWindow* c : W->Children) {
+        if (!c->IsVisibleFlag())
+            continue;
+        RECT hole = TRegionData::IntersectRects(ZQShifted(c->Rect, co.x, co.y), client);
+        if (!TRegionData::IsEmptyRect(hole))
+            holes.push_back(hole);
+    }
     rgn.SubtractMany(holes);
     return rgn;
 }
@@ -257,12 +263,6 @@ int ReleaseDC(HWND, HDC Dc)
 HWND WindowFromDC(HDC Dc)
 {
     return ZQWindowFromDC(Dc);
-}
-
-BOOL ScrollWindow(HWND Wnd, int, int, const RECT* R, const RECT*)
-{
-    // Content is repainted rather than moved: simpler, and every window here paints quickly.
-    return InvalidateRect(Wnd, R, TRUE);
 }
 
 BOOL LockWindowUpdate(HWND)

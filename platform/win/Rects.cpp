@@ -25,20 +25,20 @@ BOOL InflateRect(RECT* R, int Dx, int Dy)
 {
     if (!R)
         return FALSE;
-    R->left -= Dx;
-    R->right += Dx;
-    R->top -= Dy;
-    R->bottom += Dy;
+    R->left = ZQSatSub(R->left, Dx);
+    R->right = ZQSatAdd(R->right, Dx);
+    R->top = ZQSatSub(R->top, Dy);
+    R->bottom = ZQSatAdd(R->bottom, Dy);
     return TRUE;
 }
 BOOL OffsetRect(RECT* R, int Dx, int Dy)
 {
     if (!R)
         return FALSE;
-    R->left += Dx;
-    R->right += Dx;
-    R->top += Dy;
-    R->bottom += Dy;
+    R->left = ZQSatAdd(R->left, Dx);
+    R->right = ZQSatAdd(R->right, Dx);
+    R->top = ZQSatAdd(R->top, Dy);
+    R->bottom = ZQSatAdd(R->bottom, Dy);
     return TRUE;
 }
 BOOL IsRectEmpty(const RECT* R)

@@ -123,12 +123,8 @@ void TRegionData::Intersect(const TRegionData& other)
 
 void TRegionData::Offset(LONG dx, LONG dy)
 {
-    for (RECT& r : FRects) {
-        r.left += dx;
-        r.right += dx;
-        r.top += dy;
-        r.bottom += dy;
-    }
+    for (RECT& r : FRects)
+        r = ZQShifted(r, dx, dy);
 }
 
 namespace {

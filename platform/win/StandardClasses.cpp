@@ -4,6 +4,7 @@
 void ZQRegisterEditClass();
 void ZQRegisterScrollBarClass();
 void ZQRegisterButtonClass();
+void ZQRegisterTreeViewClass();
 
 void ZQRegisterStandardClasses()
 {
@@ -14,4 +15,5 @@ void ZQRegisterStandardClasses()
     ZQRegisterEditClass();
     ZQRegisterScrollBarClass();
     ZQRegisterButtonClass();
+    ZQRegisterTreeViewClass();
 }

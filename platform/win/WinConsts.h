@@ -9,6 +9,8 @@ constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_MOVE = 0x0003;
 constexpr UINT WM_SIZE = 0x0005;
+// WM_SIZE wParam: how the window was sized.
+constexpr WPARAM SIZE_RESTORED = 0;
 constexpr UINT WM_ACTIVATE = 0x0006;
 constexpr UINT WM_SETFOCUS = 0x0007;
 constexpr UINT WM_KILLFOCUS = 0x0008;
@@ -553,6 +555,10 @@ constexpr int IDC_NO = 32648;
 constexpr int IDC_HAND = 32649;
 constexpr int IDC_APPSTARTING = 32650;
 constexpr int IDC_HELP = 32651;
+// The splitter cursors, which the platform's component framework brings as cursors of its own
+// (a double arrow across a bar); the presenter shows the nearest system cursor.
+constexpr int IDC_ZQHSPLIT = 32760;
+constexpr int IDC_ZQVSPLIT = 32761;
 
 // ---- Beeps -----------------------------------------------------------------------------------
 constexpr UINT MB_OK = 0x00000000;

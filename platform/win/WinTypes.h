@@ -42,6 +42,21 @@ using HCURSOR = HCURSOR__*;
 using HINSTANCE = void*;
 using HMENU = void*;
 
+// Sums and differences of coordinates saturate at the ends of the 32-bit range: bounds may come
+// from outside (a form file) and lie anywhere in it, and an overflow would be undefined.
+constexpr LONG ZQClampToLong(int64_t V)
+{
+    return LONG(V > INT32_MAX ? INT32_MAX : V < INT32_MIN ? INT32_MIN : V);
+}
+constexpr LONG ZQSatAdd(LONG A, LONG B)
+{
+    return ZQClampToLong(int64_t(A) + B);
+}
+constexpr LONG ZQSatSub(LONG A, LONG B)
+{
+    return ZQClampToLong(int64_t(A) - B);
+}
+
 struct POINT
 {
     LONG x = 0, y = 0;
@@ -58,8 +73,8 @@ struct RECT
 {
     LONG left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const RECT&) const = default;
-    LONG Width() const { return right - left; }
-    LONG Height() const { return bottom - top; }
+    LONG Width() const { return ZQSatSub(right, left); }
+    LONG Height() const { return ZQSatSub(bottom, top); }
 };
 
 using TPoint = POINT;
@@ -72,7 +87,12 @@ inline TRect Rect(LONG l, LONG t, LONG r, LONG b)
 }
 inline TRect Bounds(LONG l, LONG t, LONG w, LONG h)
 {
-    return TRect{l, t, l + w, t + h};
+    return TRect{l, t, ZQSatAdd(l, w), ZQSatAdd(t, h)};
+}
+// R moved by Dx, Dy, saturating.
+inline TRect ZQShifted(const TRect& R, LONG Dx, LONG Dy)
+{
+    return TRect{ZQSatAdd(R.left, Dx), ZQSatAdd(R.top, Dy), ZQSatAdd(R.right, Dx), ZQSatAdd(R.bottom, Dy)};
 }
 inline TPoint Point(LONG x, LONG y)
 {

@@ -146,7 +146,7 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     }
     w->Text = WindowName ? WindowName : "";
     w->Extra.resize(size_t(std::max(0, cls->Info.cbWndExtra)));
-    w->Rect = Bounds(X, Y, std::max(0, Width), std::max(0, Height));
+    w->Rect = ZQWindowRect(X, Y, Width, Height);
     w->VScroll.Visible = (Style & WS_VSCROLL) != 0;
     w->HScroll.Visible = (Style & WS_HSCROLL) != 0;
     m.Windows.emplace(reinterpret_cast<uintptr_t>(w->Handle), std::move(owned));

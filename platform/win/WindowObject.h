@@ -64,8 +64,8 @@ struct TWindow
 
     bool IsChild() const { return (Style & WS_CHILD) != 0; }
     bool IsVisibleFlag() const { return (Style & WS_VISIBLE) != 0; }
-    int Width() const { return Rect.right - Rect.left; }
-    int Height() const { return Rect.bottom - Rect.top; }
+    int Width() const { return ZQSatSub(Rect.right, Rect.left); }
+    int Height() const { return ZQSatSub(Rect.bottom, Rect.top); }
 };
 
 // The window manager: every window, the top-level z-order, the queue, focus, capture.
@@ -112,6 +112,12 @@ TWindowManager& WM();
 TWindow* ZQWindowOf(HWND Wnd);     // nullptr for a stale or foreign handle
 TWindow* ZQTopLevelOf(TWindow* W); // the window whose backing image W draws into
 // Position of W's window rectangle / client area in its top-level window's backing image.
+// A window's rectangle from a position and a size, limited to what the window system places: a
+// position within +-ZQMaxWindowCoordinate and a size up to it. Sums of a few such coordinates
+// (origins of nested windows, frames, scroll offsets) then stay far inside the 32-bit range,
+// whatever bounds a program asks for.
+constexpr LONG ZQMaxWindowCoordinate = 1 << 24;
+RECT ZQWindowRect(LONG X, LONG Y, LONG Width, LONG Height);
 POINT ZQWindowOriginInBacking(TWindow* W);
 POINT ZQClientOriginInBacking(TWindow* W);
 // The window's client area / whole window in screen coordinates.

@@ -3,12 +3,19 @@
 
 #include "platform/win/WindowObject.h"
 
+RECT ZQWindowRect(LONG X, LONG Y, LONG Width, LONG Height)
+{
+    auto limit = [](LONG V, LONG Low) { return std::clamp(V, Low, ZQMaxWindowCoordinate); };
+    return Bounds(limit(X, -ZQMaxWindowCoordinate), limit(Y, -ZQMaxWindowCoordinate), limit(Width, 0),
+                  limit(Height, 0));
+}
+
 POINT ZQWindowOriginInBacking(TWindow* W)
 {
     POINT p{0, 0};
     for (TWindow* w = W; w && w->IsChild() && w->Parent; w = w->Parent) {
-        p.x += w->Rect.left + w->Parent->ClientRect.left;
-        p.y += w->Rect.top + w->Parent->ClientRect.top;
+        p.x = ZQSatAdd(p.x, ZQSatAdd(w->Rect.left, w->Parent->ClientRect.left));
+        p.y = ZQSatAdd(p.y, ZQSatAdd(w->Rect.top, w->Parent->ClientRect.top));
     }
     return p;
 }
@@ -16,21 +23,21 @@ POINT ZQWindowOriginInBacking(TWindow* W)
 POINT ZQClientOriginInBacking(TWindow* W)
 {
     POINT p = ZQWindowOriginInBacking(W);
-    return POINT{p.x + W->ClientRect.left, p.y + W->ClientRect.top};
+    return POINT{ZQSatAdd(p.x, W->ClientRect.left), ZQSatAdd(p.y, W->ClientRect.top)};
 }
 
 RECT ZQWindowRectOnScreen(TWindow* W)
 {
     TWindow* top = ZQTopLevelOf(W);
     POINT o = ZQWindowOriginInBacking(W);
-    return Bounds(top->Rect.left + o.x, top->Rect.top + o.y, W->Width(), W->Height());
+    return Bounds(ZQSatAdd(top->Rect.left, o.x), ZQSatAdd(top->Rect.top, o.y), W->Width(), W->Height());
 }
 
 RECT ZQClientRectOnScreen(TWindow* W)
 {
     RECT r = ZQWindowRectOnScreen(W);
-    return RECT{r.left + W->ClientRect.left, r.top + W->ClientRect.top, r.left + W->ClientRect.right,
-                r.top + W->ClientRect.bottom};
+    return RECT{ZQSatAdd(r.left, W->ClientRect.left), ZQSatAdd(r.top, W->ClientRect.top),
+                ZQSatAdd(r.left, W->ClientRect.right), ZQSatAdd(r.top, W->ClientRect.bottom)};
 }
 
 bool ZQIsShown(TWindow* W)
@@ -77,20 +84,23 @@ void ZQRecalcClientRect(TWindow* W)
     RECT c = p.rgrc[0];
     c.right = std::max(c.left, c.right);
     c.bottom = std::max(c.top, c.bottom);
-    W->ClientRect =
-        RECT{c.left - W->Rect.left, c.top - W->Rect.top, c.right - W->Rect.left, c.bottom - W->Rect.top};
+    W->ClientRect = RECT{ZQSatSub(c.left, W->Rect.left), ZQSatSub(c.top, W->Rect.top),
+                         ZQSatSub(c.right, W->Rect.left), ZQSatSub(c.bottom, W->Rect.top)};
 }
 
 void ZQInvalidateWhole(TWindow* W, bool Frame)
 {
+    RECT client =
+        Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top);
     W->Update.Clear();
-    W->Update.Add(
-        Rect(0, 0, W->ClientRect.right - W->ClientRect.left, W->ClientRect.bottom - W->ClientRect.top));
+    W->Update.Add(client);
     W->EraseNeeded = true;
     if (Frame)
         W->NcPaintNeeded = true;
+    // A child outside the client area cannot be seen; it is invalidated when it comes into view
+    // (moving or scrolling it does that).
     for (TWindow* c : W->Children)
-        if (c->IsVisibleFlag())
+        if (c->IsVisibleFlag() && !TRegionData::IsEmptyRect(TRegionData::IntersectRects(c->Rect, client)))
             ZQInvalidateWhole(c, true);
     ZQMarkScreenChanged();
 }
@@ -153,7 +163,7 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
     RECT old = w->Rect;
     bool wasShown = ZQIsShown(w);
     RECT oldClient = w->ClientRect;
-    RECT nr = Bounds(wp.x, wp.y, wp.cx, wp.cy);
+    RECT nr = ZQWindowRect(wp.x, wp.y, wp.cx, wp.cy);
     bool moved = nr.left != old.left || nr.top != old.top;
     bool sized = nr.Width() != old.Width() || nr.Height() != old.Height();
     bool zorder = !(wp.flags & SWP_NOZORDER);

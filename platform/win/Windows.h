@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/win/Clipboard.h"
+#include "platform/win/CommCtrl.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Ime.h"
 #include "platform/win/Screen.h"

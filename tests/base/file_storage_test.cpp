@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "base/ZQCommon.h"
@@ -159,13 +161,151 @@ TEST_F(FileStorageTest, SaveInterruptedBeforeTheRenameLeavesTheOldFileReadable)
         EXPECT_FALSE(reader->ValueExists("New"));
     }
 
-    // A real crash leaves the temporary file behind; it disturbs neither reading nor saving.
-    TTempFolder::WriteBytes(Folder.File(".settings.json.tmp-Ab12Cd"), "{\"format\": \"zq-sto");
     FileOf(s)->SetBeforeReplace(nullptr);
     FileOf(s)->Save();
     auto reader = ZQCreateFileStorage(Path());
     EXPECT_EQ(reader->ReadInteger("Old", 0), 2);
     EXPECT_EQ(reader->ReadInteger("New", 0), 3);
+}
+
+TEST_F(FileStorageTest, SavingRemovesTemporaryFilesThatCrashedSavesLeftButNoOthers)
+{
+    // What crashed saves of this file left, beside look-alikes that are not its temporaries.
+    const std::vector<String> leftovers = {".settings.json.tmp-Ab12Cd", ".settings.json.tmp-000000"};
+    const std::vector<String> others = {".settings.json.tmp-Ab12C", ".settings.json.tmp-Ab12Cd.bak",
+                                        ".other.json.tmp-Ab12Cd", "settings.json.tmp-Ab12Cd"};
+    for (const String& name : leftovers)
+        TTempFolder::WriteBytes(Folder.File(name), "{\"format\": \"zq-sto");
+    for (const String& name : others)
+        TTempFolder::WriteBytes(Folder.File(name), "keep");
+    // A save that another process is running holds a lock on its temporary file.
+    const String busy = Folder.File(".settings.json.tmp-Busy01");
+    TTempFolder::WriteBytes(busy, "half");
+    int busyFd = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+
+    auto s = ZQCreateFileStorage(Path());
+    s->WriteInteger("x", 1);
+    FileOf(s)->Save();
+    ::close(busyFd);
+
+    std::vector<String> expected = others;
+    expected.push_back(".settings.json.tmp-Busy01");
+    expected.push_back("settings.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(), expected);
+    EXPECT_EQ(ZQCreateFileStorage(Path())->ReadInteger("x", 0), 1);
+}
+
+TEST_F(FileStorageTest, ASettingsFileThatIsALinkStaysALinkAndItsTargetIsReplaced)
+{
+    std::filesystem::create_directory(Folder.File("real"));
+    const String target = Folder.File("real/target.json");
+    // Relative, so it counts from the link's folder; a second link on the way must be followed too.
+    std::filesystem::create_symlink("real/middle.json", Path());
+    std::filesystem::create_symlink("target.json", Folder.File("real/middle.json"));
+    {
+        auto s = ZQCreateFileStorage(Path()); // the target does not exist yet
+        s->WriteInteger("Width", 640);
+        FileOf(s)->Save();
+    }
+    ::chmod(target.c_str(), 0640);
+    {
+        auto s = ZQCreateFileStorage(Path());
+        EXPECT_EQ(s->ReadInteger("Width", 0), 640);
+        s->WriteInteger("Width", 800);
+        FileOf(s)->Save();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    EXPECT_TRUE(std::filesystem::is_symlink(Folder.File("real/middle.json")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(target)));
+    EXPECT_EQ(nlohmann::json::parse(TTempFolder::ReadBytes(target))["root"]["values"]["Width"]["value"], 800);
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+    EXPECT_EQ(FolderEntries(), std::vector<String>({"real", "settings.json"}));
+
+    // A loop of links cannot be saved through, and says so.
+    std::filesystem::remove(target);
+    std::filesystem::create_symlink("middle.json", target);
+    try {
+        ZQWriteFileAtomically(Path(), "x");
+        ADD_FAILURE() << "saved through a loop of links";
+    } catch (const EZQException& e) {
+        EXPECT_NE(e.Message().find(Path()), String::npos) << e.Message();
+    }
+}
+
+// A settings file nested far deeper than any the program writes.
+String DeeplyNested(int Levels)
+{
+    String text = R"({"format":"zq-storage","version":1,"root":)";
+    for (int i = 0; i < Levels; ++i)
+        text += R"({"keys":{"k":)";
+    text += "{}";
+    for (int i = 0; i < Levels; ++i)
+        text += "}}";
+    return text + "}";
+}
+
+TEST_F(FileStorageTest, AFileNestedVeryDeeplyIsRefusedWithoutExhaustingTheStack)
+{
+    const String arrays = String(100000, '[') + String(100000, ']');
+    const String head = R"({"format":"zq-storage","version":1,)";
+    const String files[] = {
+        DeeplyNested(100000),
+        head + R"("root":{"values":{"V":{"type":"string","value":)" + arrays + "}}}}",
+        R"({"version":1,"root":{},"format":)" + arrays + "}",
+        head + R"("root":{},"extra":)" + arrays + "}",
+    };
+    for (const String& contents : files) {
+        TTempFolder::WriteBytes(Path(), contents);
+        try {
+            ZQCreateFileStorage(Path());
+            ADD_FAILURE() << "accepted";
+        } catch (const EZQException& e) {
+            EXPECT_NE(e.Message().find("\"" + Path() + "\""), String::npos) << e.Message();
+            EXPECT_NE(e.Message().find("nested deeper than 256 levels"), String::npos) << e.Message();
+        }
+        EXPECT_EQ(TTempFolder::ReadBytes(Path()), contents);
+    }
+}
+
+TEST_F(FileStorageTest, TheApplicationsSettingsFileIsKeptAsideWhenDamagedAndTheSettingsStartEmpty)
+{
+    const String damaged = DeeplyNested(100000);
+    std::vector<String> kept;
+    for (int round = 0; round < 2; ++round) {
+        TTempFolder::WriteBytes(Path(), damaged + std::to_string(round));
+        String complaint;
+        auto s = ZQOpenSettingsStorage(Path(), complaint);
+        EXPECT_NE(complaint.find("\"" + Path() + "\""), String::npos) << complaint;
+        EXPECT_NE(complaint.find("nested deeper than 256 levels"), String::npos) << complaint;
+        std::vector<String> names;
+        ZQReadSubKeyNames(s.Get(), names);
+        EXPECT_TRUE(names.empty());
+        EXPECT_FALSE(std::filesystem::exists(Path()));
+        s->WriteString("Fresh", "start");
+        FileOf(s)->Save();
+        for (const String& name : FolderEntries())
+            if (name.starts_with("settings.json.damaged-") &&
+                std::find(kept.begin(), kept.end(), name) == kept.end()) {
+                EXPECT_NE(complaint.find(name), String::npos) << complaint;
+                EXPECT_EQ(TTempFolder::ReadBytes(Folder.File(name)), damaged + std::to_string(round));
+                kept.push_back(name);
+            }
+        EXPECT_EQ(kept.size(), size_t(round + 1)); // a second damaged file does not replace the first
+        EXPECT_EQ(ZQCreateFileStorage(Path())->ReadString("Fresh", ""), "start");
+    }
+
+    // A sound file is simply opened, and one that cannot be read at all is not moved.
+    String complaint = "stale";
+    EXPECT_EQ(ZQOpenSettingsStorage(Path(), complaint)->ReadString("Fresh", ""), "start");
+    EXPECT_EQ(complaint, "");
+    std::filesystem::remove(Path());
+    std::filesystem::create_directory(Path());
+    EXPECT_THROW(ZQOpenSettingsStorage(Path(), complaint), EZQException);
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
 }
 
 TEST_F(FileStorageTest, DamagedOrForeignFilesAreRefusedAndLeftAsTheyWere)

@@ -119,6 +119,24 @@ TEST_P(ValueStorageTest, NamesIgnoreCaseAndKeepTheirFirstSpellingAndPlace)
     EXPECT_EQ(S()->ReadInteger("GRÖßE", 0), 1);
 }
 
+TEST_P(ValueStorageTest, ManyValuesStayFoundThroughGrowthAndDeletes)
+{
+    // Enough to grow the name index several times; deletes in the middle renumber what follows.
+    for (int i = 0; i < 1000; ++i)
+        S()->WriteInteger("Name" + std::to_string(i), i);
+    for (int i = 0; i < 1000; i += 3)
+        ASSERT_TRUE(S()->DeleteValue("NAME" + std::to_string(i)));
+    std::vector<String> expected;
+    for (int i = 0; i < 1000; ++i) {
+        const String name = "name" + std::to_string(i);
+        EXPECT_EQ(S()->ValueExists(name), i % 3 != 0) << name;
+        EXPECT_EQ(S()->ReadInteger(name, -1), i % 3 != 0 ? i : -1) << name;
+        if (i % 3 != 0)
+            expected.push_back("Name" + std::to_string(i));
+    }
+    EXPECT_EQ(ValueNames(), expected);
+}
+
 TEST_P(ValueStorageTest, KeysAndValuesEnumerateInCreationOrder)
 {
     for (const char* name : {"zeta", "Alpha", "mu", "beta"}) {

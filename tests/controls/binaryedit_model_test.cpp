@@ -1,6 +1,9 @@
 // The binary editor without a window: digit entry, cursor clamps, undo, stream size, the events
 // and what every failing stream call leaves behind.
+#include <fcntl.h>
+#include <future>
 #include <memory>
+#include <sys/stat.h>
 
 #include "binaryedit_fixture.h"
 #include "tests/support/TempFolder.h"
@@ -319,7 +322,7 @@ TEST_F(BinaryEditModel, SetStreamThatCannotSeekIsHeldButResetsNothing)
     EXPECT_TRUE(Moves.empty());
 }
 
-TEST_F(BinaryEditModel, FailedResizeKeepsTheThinningButNotTheClamp)
+TEST_F(BinaryEditModel, FailedResizeKeepsEveryChangeUndoableAndTheCursor)
 {
     for (int64_t p : {2, 30}) {
         E->SetCursorPosition(p);
@@ -329,9 +332,13 @@ TEST_F(BinaryEditModel, FailedResizeKeepsTheThinningButNotTheClamp)
     int64_t lines = E->GetLineCount();
     S->FailSetSize = true;
     EXPECT_EQ(ErrorContext([&] { E->SetStreamSize(8); }), "SetStreamSize");
-    EXPECT_EQ(E->GetUndoCount(), 1);
+    EXPECT_EQ(E->GetUndoCount(), 2);
     EXPECT_EQ(E->GetCursorPosition(), 30);
     EXPECT_EQ(E->GetLineCount(), lines);
+    S->FailSetSize = false;
+    EXPECT_TRUE(E->Undo()); // the change beyond the size asked for is still there to undo
+    EXPECT_EQ(S->At(30), TTestStream::Pattern(30));
+    EXPECT_EQ(E->GetUndoCount(), 1);
 }
 
 TEST_F(BinaryEditModel, FailedDigitEntryChangesNothingItDidNotFinish)
@@ -389,6 +396,37 @@ TEST_F(BinaryEditModel, OpenFileReadOnlyAndMissing)
     EXPECT_EQ(E->GetStream(), open);
     EXPECT_EQ(E->GetCursorPosition(), 1);
     EXPECT_EQ(E->GetUndoCount(), 1);
+}
+
+TEST_F(BinaryEditModel, ANamedPipeIsRefusedAtOnce)
+{
+    TTempFolder dir;
+    const String fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    IStream* open = E->GetStream();
+    for (bool readOnly : {true, false}) {
+        // Opening a pipe for reading waits for a writer; should the editor do that, a writer
+        // comes after five seconds and lets it go, and the test fails instead of hanging.
+        auto opening = std::async(std::launch::async, [&] {
+            try {
+                E->OpenFile(fifo, readOnly);
+                return String("opened");
+            } catch (const EFOpenError& e) {
+                return e.Message();
+            }
+        });
+        if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            opening.wait();
+            if (writer >= 0)
+                ::close(writer);
+            FAIL() << "opening a named pipe blocked";
+        }
+        String message = opening.get();
+        EXPECT_NE(message.find("\"" + fifo + "\""), String::npos) << message;
+        EXPECT_NE(message.find("not a regular file or a block device"), String::npos) << message;
+    }
+    EXPECT_EQ(E->GetStream(), open);
 }
 
 } // namespace

@@ -35,6 +35,11 @@ struct TUnprovokable
 const char* const CNoDragLoop = "drag and dock events are not provoked here yet: the drag loop arrived after "
                                 "this table, and handlers that free the dragged control or the one under "
                                 "the pointer during a drag are untested";
+// Not provoked yet: the tree view arrived after these tables, and its node events take handler
+// types the table cannot bind yet.
+const char* const CNoTreeViewInput =
+    "tree view events are not provoked here yet: the tree view arrived after "
+    "this table, and handlers that free it from a node event are untested";
 const TUnprovokable CUnprovokable[] = {
     {nullptr, "OnDragDrop", CNoDragLoop},
     {nullptr, "OnDragOver", CNoDragLoop},
@@ -52,6 +57,44 @@ const TUnprovokable CUnprovokable[] = {
      "a click does not focus a control bar, so no input here raises its OnExit"},
     {"TZQDockSite", "OnEnter", "a click does not focus a dock site, so no input here raises its OnEnter"},
     {"TZQDockSite", "OnExit", "a click does not focus a dock site, so no input here raises its OnExit"},
+    {"TZQPanel", "OnEnter", "a click does not focus a panel, so no input here raises its OnEnter"},
+    {"TZQPanel", "OnExit", "a click does not focus a panel, so no input here raises its OnExit"},
+    {"TZQPanel", "OnMouseWheel",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheel"},
+    {"TZQPanel", "OnMouseWheelDown",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheelDown"},
+    {"TZQPanel", "OnMouseWheelUp",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheelUp"},
+    {"TZQScrollBox", "OnEnter", "a click does not focus a scroll box, so no input here raises its OnEnter"},
+    {"TZQScrollBox", "OnExit", "a click does not focus a scroll box, so no input here raises its OnExit"},
+    {"TZQScrollBox", "OnMouseWheel",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheel"},
+    {"TZQScrollBox", "OnMouseWheelDown",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheelDown"},
+    {"TZQScrollBox", "OnMouseWheelUp",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheelUp"},
+    {"TZQTreeView", "OnAdvancedCustomDraw", CNoTreeViewInput},
+    {"TZQTreeView", "OnAdvancedCustomDrawItem", CNoTreeViewInput},
+    {"TZQTreeView", "OnChange", CNoTreeViewInput},
+    {"TZQTreeView", "OnChanging", CNoTreeViewInput},
+    {"TZQTreeView", "OnCollapsed", CNoTreeViewInput},
+    {"TZQTreeView", "OnCollapsing", CNoTreeViewInput},
+    {"TZQTreeView", "OnCompare", CNoTreeViewInput},
+    {"TZQTreeView", "OnCustomDraw", CNoTreeViewInput},
+    {"TZQTreeView", "OnCustomDrawItem", CNoTreeViewInput},
+    {"TZQTreeView", "OnDeletion", CNoTreeViewInput},
+    {"TZQTreeView", "OnEdited", CNoTreeViewInput},
+    {"TZQTreeView", "OnEditing", CNoTreeViewInput},
+    {"TZQTreeView", "OnExpanded", CNoTreeViewInput},
+    {"TZQTreeView", "OnExpanding", CNoTreeViewInput},
+    {"TZQTreeView", "OnGetImageIndex", CNoTreeViewInput},
+    {"TZQTreeView", "OnGetSelectedIndex", CNoTreeViewInput},
     {"TWinControl", "OnConstrainedResize",
      "a windowed control asks OnConstrainedResize only while it has no window: resizing a shown one does "
      "not raise it"},

@@ -204,3 +204,30 @@ TEST_F(HistoryEdit, PublishesItsOwnDefaults)
     EXPECT_EQ(h->BuildHistoryKeyName(), "HistoryLists\\");
     EXPECT_NE(dynamic_cast<THistoryPopupWindow*>(h->GetPopupWindow()), nullptr);
 }
+
+TEST_F(HistoryEdit, AFormWithItsPersistentDataIsWrittenAndReadBackEqual)
+{
+    RegisterClasses({TForm::StaticClass(), TZQHistoryEdit::StaticClass(), TZQPersistentData::StaticClass()});
+    auto* form = new TForm(nullptr);
+    form->SetName("HistoryForm");
+    auto* data = new TZQPersistentData(form);
+    data->SetName("HistoryData");
+    auto* edit = new TZQHistoryEdit(form);
+    edit->SetName("SearchEdit");
+    edit->SetParent(form);
+    edit->SetPersistentData(data);
+    edit->SetHistoryKeyName("Search");
+    const String text = WriteComponentToText(form);
+    EXPECT_NE(text.find("object HistoryData: TZQPersistentData"), String::npos) << text;
+
+    auto* again = new TForm(nullptr);
+    ReadComponentFromText(text, again);
+    auto* edit2 = dynamic_cast<TZQHistoryEdit*>(again->FindComponent("SearchEdit"));
+    ASSERT_NE(edit2, nullptr);
+    EXPECT_EQ(edit2->GetPersistentData(), again->FindComponent("HistoryData"));
+    EXPECT_NE(edit2->GetPersistentData(), nullptr);
+    EXPECT_EQ(edit2->GetHistoryKeyName(), "Search");
+    EXPECT_EQ(WriteComponentToText(again), text);
+    delete again;
+    delete form;
+}

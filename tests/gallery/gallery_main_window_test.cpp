@@ -1,10 +1,13 @@
 // The gallery's main window reaches every registered page through its buttons, as a user clicks.
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "apps/gallery/Gallery.h"
 #include "apps/gallery/GalleryPage.h"
 #include "controls/PackageFixture.h"
+#include "controls/ZQScrollBox.h"
+#include "controls/ZQSplitter.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -143,4 +146,47 @@ TEST_F(GalleryMainWindow, ClosingTheMainWindowEndsTheGallery)
     g.GetMainWindow().GetForm()->Close();
     Pump();
     EXPECT_TRUE(Application->GetTerminated());
+}
+
+TEST_F(GalleryMainWindow, TheLayoutPageKeepsItsSplitWhenResizedAndAcrossRuns)
+{
+    auto openLayoutPage = [this]() -> TForm* {
+        std::vector<TGalleryPageInfo> pages = GalleryPages();
+        for (size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].Title == "Splitter, panel and scroll box") {
+                ClickPageButton(i);
+                Pump();
+                return Gallery->GetPage(i) ? Gallery->GetPage(i)->GetForm() : nullptr;
+            }
+        return nullptr;
+    };
+    Make();
+    TForm* form = openLayoutPage();
+    ASSERT_NE(form, nullptr);
+    auto* splitter = dynamic_cast<TZQSplitter*>(form->FindComponent("Splitter1"));
+    auto* folders = dynamic_cast<TControl*>(form->FindComponent("Folders"));
+    auto* files = dynamic_cast<TZQScrollBox*>(form->FindComponent("Files"));
+    ASSERT_TRUE(splitter && folders && files);
+    EXPECT_GE(files->GetControlCount(), 200) << "a few hundred controls in the scroll box";
+    int before = folders->GetWidth();
+    Drag(splitter, TPoint{2, 50}, TPoint{62, 50});
+    EXPECT_EQ(folders->GetWidth(), before + 60);
+    const double ratio = splitter->GetSizeRatio();
+    EXPECT_DOUBLE_EQ(ratio, double(before + 60) / form->GetClientWidth());
+
+    form->SetClientWidth(form->GetClientWidth() + 200);
+    Pump();
+    EXPECT_EQ(folders->GetWidth(), int(std::nearbyint(form->GetClientWidth() * ratio)));
+
+    // The next run opens the page with the split the user left.
+    Gallery.reset();
+    Pump();
+    Make();
+    form = openLayoutPage();
+    ASSERT_NE(form, nullptr);
+    splitter = dynamic_cast<TZQSplitter*>(form->FindComponent("Splitter1"));
+    folders = dynamic_cast<TControl*>(form->FindComponent("Folders"));
+    ASSERT_TRUE(splitter && folders);
+    EXPECT_DOUBLE_EQ(splitter->GetSizeRatio(), ratio);
+    EXPECT_EQ(folders->GetWidth(), int(std::nearbyint(form->GetClientWidth() * ratio)));
 }

@@ -1,0 +1,98 @@
+// Reading a form file with 1,000 and with 10,000 sibling components (labels, check boxes and
+// edits, each with a few properties) into a fresh form, and freeing it again. Each component
+// should cost the same however many siblings it has, so the program prints the ratio of the
+// 10,000 figure to the 1,000 one (10 when linear).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "controls/ZQControls.h"
+#include "design/ZQPackage.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/Streaming.h"
+
+namespace {
+
+std::map<int64_t, String> GTexts;
+
+String FormText(int64_t Count)
+{
+    String text = "object BenchForm: TForm\n  Width = 800\n  Height = 600\n";
+    for (int64_t i = 0; i < Count; ++i) {
+        // Captions repeat, so that both sizes find them in the text measure cache alike: the
+        // figure is about the framework's cost per component, not about measuring text.
+        const String n = std::to_string(i), top = std::to_string(i % 500), caption = std::to_string(i % 100);
+        switch (i % 3) {
+        case 0: text += "  object Label" + n + ": TLabel\n    Caption = 'Label " + caption + "'\n"; break;
+        case 1:
+            text += "  object Check" + n + ": TZQCheckBox\n    Caption = 'Check " + caption + "'\n";
+            break;
+        default: text += "  object Edit" + n + ": TZQEdit\n    Text = 'Edit " + caption + "'\n"; break;
+        }
+        text += "    Left = 8\n    Top = " + top + "\n    Width = 120\n    Height = 20\n  end\n";
+    }
+    return text + "end\n";
+}
+
+void BM_ReadForm(benchmark::State& State)
+{
+    const String& text = GTexts[State.range(0)];
+    for (auto _ : State) {
+        auto* form = new TForm(Application);
+        ReadComponentFromText(text, form);
+        if (form->GetComponentCount() != State.range(0))
+            State.SkipWithError("the form did not read whole");
+        delete form;
+    }
+}
+
+BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+class TFigures : public benchmark::ConsoleReporter
+{
+public:
+    // The best of the repetitions: the machine is shared, and other work only ever adds time.
+    std::map<std::string, double> MsPerIter;
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& r : Runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find("/repeats:"));
+            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
+            if (!fresh)
+                it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    ZQResetWindowSystem();
+    ZQInitApplication();
+    ZQPackageLoad();
+    RegisterClasses({TForm::StaticClass(), TLabel::StaticClass()});
+    GTexts[1000] = FormText(1000);
+    GTexts[10000] = FormText(10000);
+
+    TFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    double small = figures.MsPerIter["BM_ReadForm/1000"], big = figures.MsPerIter["BM_ReadForm/10000"];
+    if (small > 0 && big > 0)
+        std::printf("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
+                    "(linear: x10)\n",
+                    small, big, big / small);
+
+    ZQPackageUnload();
+    ZQDoneApplication();
+    benchmark::Shutdown();
+    return 0;
+}

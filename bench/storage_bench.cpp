@@ -1,0 +1,115 @@
+// The settings file with one key of 10,000 and of 100,000 values: opening it (reading and
+// building the tree) and saving it. Both should cost time in proportion to the number of values,
+// so the program prints the ratio of the 100,000 figure to the 10,000 one (10 when linear).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "base/ZQCommon.h"
+
+namespace {
+
+std::string GDir;
+
+std::string FileFor(int64_t Count)
+{
+    return GDir + "/settings-" + std::to_string(Count) + ".json";
+}
+
+// One key holding Count string values, as a long history list would.
+void MakeFile(int64_t Count)
+{
+    auto storage = ZQCreateFileStorage(FileFor(Count));
+    ZQOpenKey(storage.Get(), "History", true);
+    for (int64_t i = 0; i < Count; ++i)
+        storage->WriteString("Entry" + std::to_string(i), "what the user typed, number " + std::to_string(i));
+    TComPtr<IZQFileStorage> file;
+    Supports(storage.Get(), file);
+    file->Save();
+}
+
+void BM_Load(benchmark::State& State)
+{
+    const std::string file = FileFor(State.range(0));
+    for (auto _ : State) {
+        auto storage = ZQCreateFileStorage(file);
+        benchmark::DoNotOptimize(storage.Get());
+    }
+    auto storage = ZQCreateFileStorage(file);
+    std::vector<String> names;
+    ZQOpenKey(storage.Get(), "History", false);
+    ZQReadValueNames(storage.Get(), names);
+    if (int64_t(names.size()) != State.range(0))
+        State.SkipWithError("the file did not read back whole");
+}
+
+void BM_Save(benchmark::State& State)
+{
+    auto storage = ZQCreateFileStorage(FileFor(State.range(0)));
+    TComPtr<IZQFileStorage> file;
+    Supports(storage.Get(), file);
+    ZQOpenKey(storage.Get(), "History", false);
+    int32_t n = 0;
+    for (auto _ : State) {
+        storage->WriteInteger("Entry0", ++n); // a change, so that there is something to save
+        file->Save();
+    }
+}
+
+BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+class TFigures : public benchmark::ConsoleReporter
+{
+public:
+    // The best of the repetitions: the machine is shared, and other work only ever adds time.
+    std::map<std::string, double> MsPerIter;
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& r : Runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration)
+                continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find("/repeats:"));
+            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
+            if (!fresh)
+                it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    char pattern[] = "/tmp/zq-storage-bench-XXXXXX";
+    if (!::mkdtemp(pattern)) {
+        std::fprintf(stderr, "Could not make a scratch folder\n");
+        return 1;
+    }
+    GDir = pattern;
+    MakeFile(10000);
+    MakeFile(100000);
+
+    TFigures figures;
+    benchmark::RunSpecifiedBenchmarks(&figures);
+    for (const char* what : {"BM_Load", "BM_Save"}) {
+        double small = figures.MsPerIter[std::string(what) + "/10000"],
+               big = figures.MsPerIter[std::string(what) + "/100000"];
+        if (small > 0 && big > 0)
+            std::printf("%s: 10,000 values %.2f ms, 100,000 values %.2f ms, ratio x%.2f (linear: x10)\n",
+                        what + 3, small, big, big / small);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(GDir, ec);
+    benchmark::Shutdown();
+    return 0;
+}

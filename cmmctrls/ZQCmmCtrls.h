@@ -1,0 +1,7 @@
+// Unit ZQCmmCtrls: the package's common-control wrappers.
+#pragma once
+
+#include "cmmctrls/ZQCmmCtrlsUnit.h"
+#include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQTreeNode.h"
+#include "cmmctrls/ZQTreeView.h"

@@ -1,0 +1,2 @@
+list(APPEND ZQ_SOURCES ZQCmmCtrlsUnit.cpp ZQTreeNode.cpp ZQCustomTreeView.cpp ZQTreeViewWindowState.cpp
+     ZQTreeViewStorage.cpp ZQTreeView.cpp)

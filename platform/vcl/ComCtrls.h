@@ -1,0 +1,7 @@
+// Unit ComCtrls: the common controls' wrappers.
+#pragma once
+
+#include "platform/vcl/CustomTreeView.h"
+#include "platform/vcl/TreeNode.h"
+#include "platform/vcl/TreeNodes.h"
+#include "platform/vcl/TreeView.h"

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES TreeNode.cpp TreeNodes.cpp TreeNodeFormats.cpp CustomTreeView.cpp TreeView.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES comctrls_treeview_test.cpp)
