@@ -124,8 +124,12 @@ void TZQGraphicBtnBase::MouseDown(TMouseButton Button, TShiftState Shift, int X,
     TZQWindowlessControl::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft || !GetEnabled())
         return;
-    if (FAssociatedControl && FAssociatedControl->CanFocus() && !FAssociatedControl->Focused())
+    if (FAssociatedControl && FAssociatedControl->CanFocus() && !FAssociatedControl->Focused()) {
+        TFreedWatch watch(this); // the control's OnEnter may free it, and this button with it
         FAssociatedControl->SetFocus();
+        if (watch.Freed())
+            return;
+    }
     FTracking = true;
     FRepeated = false;
     SetPressed(true);

@@ -6,7 +6,6 @@
 #include "base/ZQCompareByName.h"
 #include "base/ZQException.h"
 #include "base/ZQFileStorage.h"
-#include "base/ZQFreeNotifyGuard.h"
 #include "base/ZQInvalidPoint.h"
 #include "base/ZQLastError.h"
 #include "base/ZQMemoryStorage.h"

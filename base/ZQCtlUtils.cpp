@@ -78,8 +78,12 @@ void ZQHandleDroppedFiles(TMessage& Message, TObject* Sender, const TZQFilesDrop
     for (UINT i = 0; i < count; ++i)
         files.Add(ZQDragQueryFile(drop, i));
     bool doDefault = true;
-    if (OnFilesDropped)
+    if (OnFilesDropped) {
+        TFreedWatch watch(Sender); // the handler may free the control, and the default with it
         OnFilesDropped(Sender, &files, doDefault);
+        if (watch.Freed())
+            return;
+    }
     if (doDefault && DefaultAction)
         DefaultAction(&files);
 }

@@ -63,11 +63,7 @@ TZQBinaryEdit::TZQBinaryEdit(TComponent* AOwner) : TZQBinaryEditBase(AOwner)
     SetTabStop(true);
 }
 
-TZQBinaryEdit::~TZQBinaryEdit()
-{
-    // Handlers that run while the control goes away see it gone.
-    FLife.reset();
-}
+TZQBinaryEdit::~TZQBinaryEdit() = default;
 
 String TZQBinaryEdit::GetAbout() const
 {
@@ -194,9 +190,9 @@ bool TZQBinaryEdit::DoLastUndo(int64_t& Position)
     if (!FModel.UndoLastStep(Position, change))
         return false;
     if (OnAfterUndo) {
-        auto life = Life();
+        TFreedWatch watch(this);
         OnAfterUndo(this, change.Position, change.Value, change.OriginalValue);
-        if (life.expired())
+        if (watch.Freed())
             return true;
     }
     FModel.ResetEditDigit();
@@ -205,14 +201,14 @@ bool TZQBinaryEdit::DoLastUndo(int64_t& Position)
 
 bool TZQBinaryEdit::Undo()
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     int64_t position = 0;
     bool done = DoLastUndo(position);
-    if (life.expired())
+    if (watch.Freed())
         return done;
     if (done) {
         SetCursorPosition(position);
-        if (life.expired())
+        if (watch.Freed())
             return done;
     }
     Invalidate();
@@ -221,17 +217,17 @@ bool TZQBinaryEdit::Undo()
 
 bool TZQBinaryEdit::UndoAll()
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     int64_t position = -1;
     bool any = false;
     while (DoLastUndo(position)) {
         any = true;
-        if (life.expired())
+        if (watch.Freed())
             return any;
     }
     if (position >= 0) {
         SetCursorPosition(position);
-        if (life.expired())
+        if (watch.Freed())
             return any;
     }
     Invalidate();
@@ -333,7 +329,10 @@ void TZQBinaryEdit::EraseClientArea()
 
 void TZQBinaryEdit::WMSize(TWMSize Message)
 {
+    TFreedWatch watch(this); // OnResize may free the editor
     TZQBinaryEditBase::Dispatch(Message);
+    if (watch.Freed())
+        return;
     CalcSizeDependent();
     AdjustVisiblePage();
     SetVScrollBarPos();

@@ -132,8 +132,6 @@ private:
     void InvalidateByte(int64_t Position);
     // After a key or a click: everything when the view scrolled, else the bytes it touched.
     void InvalidateChange(int64_t OldTopLine, std::initializer_list<int64_t> Bytes);
-    // Expires when the control is freed: handlers that run user code check it before going on.
-    std::weak_ptr<char> Life() const { return FLife; }
 
     TZQBinaryEditModel FModel{this};
     int64_t FTopLine = 0;
@@ -145,5 +143,4 @@ private:
     int32_t FBytesPerLine = 0;
     int32_t FVisibleLines = 0;
     int64_t FLineCount = 0;
-    std::shared_ptr<char> FLife = std::make_shared<char>();
 };

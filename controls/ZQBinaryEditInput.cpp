@@ -44,7 +44,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         TZQBinaryEditBase::KeyDown(Key, Shift);
         return;
     }
-    auto life = Life();
+    TFreedWatch watch(this);
     int64_t oldTop = FTopLine, oldCursor = FModel.GetCursorPosition(), edited = -1;
     if (Shift.Contains(ssCtrl)) {
         switch (Key) {
@@ -69,7 +69,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
             edited = FModel.GetCursorPosition();
             if (auto change = FModel.EnterDigit(Char(Key)); change && OnStreamContentsChanged) {
                 OnStreamContentsChanged(this, change->Position, change->Value, change->OriginalValue);
-                if (life.expired()) {
+                if (watch.Freed()) {
                     Key = 0; // used up: the framework must not hand it on to a freed control
                     return;
                 }
@@ -88,7 +88,7 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
         Key = 0;
         if (cursorMoved) {
             CursorPosChanged();
-            if (life.expired())
+            if (watch.Freed())
                 return;
         }
     }
@@ -97,9 +97,9 @@ void TZQBinaryEdit::KeyDown(Word& Key, TShiftState Shift)
 
 void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     SetFocus();
-    if (life.expired())
+    if (watch.Freed())
         return;
     int64_t offset = 0;
     if (ZQBinEditHitTest(X, Y, FBytesPerLine, FVisibleLines, Metrics(), offset)) {
@@ -108,7 +108,7 @@ void TZQBinaryEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
         if (FModel.GetCursorPosition() != old) {
             InvalidateChange(FTopLine, {old, FModel.GetCursorPosition()});
             CursorPosChanged();
-            if (life.expired())
+            if (watch.Freed())
                 return;
         }
     }
@@ -147,9 +147,9 @@ void TZQBinaryEdit::WMVScroll(TWMScroll Message)
 
 void TZQBinaryEdit::CMMouseWheel(TCMMouseWheel Message)
 {
-    auto life = Life();
+    TFreedWatch watch(this);
     TZQBinaryEditBase::Dispatch(Message);
-    if (life.expired() || !HandleAllocated())
+    if (watch.Freed() || !HandleAllocated())
         return;
     // One line per wheel message, whatever its size; posted, so it scrolls after this message.
     PostMessage(GetHandleNoCreate(), WM_VSCROLL, Message.WheelDelta() < 0 ? SB_LINEDOWN : SB_LINEUP, 0);

@@ -2,7 +2,6 @@
 
 #include "base/ZQDrawing.h"
 #include "base/ZQDropArrow.h"
-#include "base/ZQFreeNotifyGuard.h"
 #include "controls/ZQMessages.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Form.h"
@@ -47,16 +46,16 @@ void TZQChevronBtn::Click()
 {
     if (!FBar)
         return;
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     if (FBar->HandleAllocated())
         ::SetFocus(FBar->GetHandleNoCreate());
     Application->ProcessMessages();
-    if (!alive.Alive())
+    if (watch.Freed())
         return;
     if (!FPopup)
         FPopup = new TChevronCtrlsPopup(static_cast<TControl*>(this));
     Application->ProcessMessages();
-    if (!alive.Alive() || !FPopup)
+    if (watch.Freed() || !FPopup)
         return;
     FPopup->PlaceScreenPos(ZQControlScreenRect(this));
     ZQShowWinControl(FPopup, SW_SHOWNA);

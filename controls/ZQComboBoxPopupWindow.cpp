@@ -50,8 +50,12 @@ void TZQComboBoxPopupWindow::ListChanged(TObject* Sender)
     InvalidateDrawCache();
     if (auto* combo = dynamic_cast<TZQComboBox*>(GetOwner())) {
         combo->SetupDropDnButtonState();
-        if (FItems->GetCount() == 0)
+        if (FItems->GetCount() == 0) {
+            TFreedWatch watch(combo); // emptying the text raises events that may free the combo box
             combo->SetTextWithoutPopup(String());
+            if (watch.Freed())
+                return;
+        }
         if (combo->OnListChanged)
             combo->OnListChanged(Sender);
     }

@@ -360,8 +360,9 @@ void TZQCustomCtrlBar::SetParent(TWinControl* AParent)
 void TZQCustomCtrlBar::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     bool resized = AWidth != GetWidth() || AHeight != GetHeight();
+    TFreedWatch watch(this); // OnResize may free the bar
     TZQCtrlBarBase::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (resized)
+    if (resized && !watch.Freed())
         ArrangeControls(false);
 }
 

@@ -1,6 +1,5 @@
 #include "controls/ZQCustomComboBox.h"
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "controls/ZQMessages.h"
 #include "controls/ZQPopupListSizeGrip.h"
 #include "platform/win/Windows.h"
@@ -149,23 +148,23 @@ void TZQCustomComboBox::SetTextWithoutPopup(const String& Text)
 {
     if (Busy())
         return;
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     bool autoShow = FAutoShowList;
     FAutoShowList = false;
     String previous = GetText();
     try {
         SetText(Text);
-        if (OnAfterTextChange && alive.Alive())
+        if (!watch.Freed() && OnAfterTextChange)
             OnAfterTextChange(this, Text);
     } catch (...) {
-        if (alive.Alive()) {
+        if (!watch.Freed()) {
             SetText(previous);
             FAutoShowList = autoShow;
         }
         throw;
     }
     // A handler may have freed the combo box.
-    if (!alive.Alive())
+    if (watch.Freed())
         return;
     FAutoShowList = autoShow;
     FLastAcceptedText = Text;
@@ -173,9 +172,9 @@ void TZQCustomComboBox::SetTextWithoutPopup(const String& Text)
 
 void TZQCustomComboBox::Change()
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     TZQFramedCustomEdit::Change(); // OnChange may free the combo box
-    if (!alive.Alive() || Busy())
+    if (watch.Freed() || Busy())
         return;
     if (FAutoShowList)
         FPopupWindow->ShowList(FLastAcceptedText);
@@ -185,7 +184,7 @@ void TZQCustomComboBox::Change()
 void TZQCustomComboBox::KeyDown(Word& Key, TShiftState Shift)
 {
     if (const TKeyBinding* k = FindKey(Key, Shift)) {
-        TZQFreeNotifyGuard alive(this);
+        TFreedWatch watch(this);
         switch (k->Action) {
         case kaCloseRestoring: FPopupWindow->HideList(true); break;
         case kaMove: FPopupWindow->MoveSelectedIdx(k->Distance); break;
@@ -193,7 +192,7 @@ void TZQCustomComboBox::KeyDown(Word& Key, TShiftState Shift)
         }
         // Gone with a handler that closing or opening ran: the key is used up, so that nothing
         // after us hands it to the (freed) window.
-        if (!alive.Alive()) {
+        if (watch.Freed()) {
             Key = 0;
             return;
         }
@@ -205,9 +204,9 @@ void TZQCustomComboBox::KeyDown(Word& Key, TShiftState Shift)
 
 void TZQCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     TZQFramedCustomEdit::MouseDown(Button, Shift, X, Y);
-    if (alive.Alive() && !GetAllowTyping())
+    if (!watch.Freed() && !GetAllowTyping())
         FPopupWindow->ShowList(FLastAcceptedText);
 }
 
@@ -225,17 +224,17 @@ void TZQCustomComboBox::UMEmptyControl(TMessage&)
 
 void TZQCustomComboBox::WMSetFocus(TWMSetFocus Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     TZQFramedCustomEdit::Dispatch(Message);
-    if (alive.Alive() && HandleAllocated())
+    if (!watch.Freed() && HandleAllocated())
         SelectAll();
 }
 
 void TZQCustomComboBox::WMKillFocus(TWMKillFocus Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     FPopupWindow->HideList(true);
-    if (alive.Alive())
+    if (!watch.Freed())
         TZQFramedCustomEdit::Dispatch(Message);
 }
 
@@ -253,9 +252,9 @@ void TZQCustomComboBox::WMChar(TWMKey Message)
 
 void TZQCustomComboBox::WMCancelMode(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     FPopupWindow->HideList(true);
-    if (alive.Alive())
+    if (!watch.Freed())
         TZQFramedCustomEdit::Dispatch(Message);
 }
 
@@ -266,10 +265,10 @@ void TZQCustomComboBox::CMCancelMode(TCMCancelMode Message)
     TZQPopupListWindow* list = FPopupWindow;
     bool ownPart = sender == list || sender == list->GetScrollBar() || sender == list->GetBottomSizeGrip() ||
                    sender == list->GetTopSizeGrip();
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch watch(this);
     if (!ownPart)
         FPopupWindow->HideList(true);
-    if (alive.Alive())
+    if (!watch.Freed())
         TZQFramedCustomEdit::Dispatch(Message);
 }
 

@@ -93,11 +93,13 @@ void TZQCustomIntEdit::ButtonClick(TZQSpinBtnType ButtonType)
 
 void TZQCustomIntEdit::KeyDown(Word& Key, TShiftState Shift)
 {
-    if (Shift.Empty()) {
-        if (Key == VK_UP)
-            ButtonClick(spUp);
-        else if (Key == VK_DOWN)
-            ButtonClick(spDown);
+    if (Shift.Empty() && (Key == VK_UP || Key == VK_DOWN)) {
+        TFreedWatch watch(this); // OnChange may free the edit: the key is used up then
+        ButtonClick(Key == VK_UP ? spUp : spDown);
+        if (watch.Freed()) {
+            Key = 0;
+            return;
+        }
     }
     TZQFramedCustomEdit::KeyDown(Key, Shift);
 }
@@ -136,9 +138,11 @@ void TZQCustomIntEdit::CMEnter(TMessage& Message)
 
 void TZQCustomIntEdit::CMExit(TMessage& Message)
 {
-    // OnExit sees the text as the user left it.
+    // OnExit sees the text as the user left it, and may free the edit.
+    TFreedWatch watch(this);
     TZQFramedCustomEdit::Dispatch(Message);
-    LimitTextValue();
+    if (!watch.Freed())
+        LimitTextValue();
 }
 
 void TZQCustomIntEdit::WMPaste(TMessage& Message)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "base/ZQRangeUtils.h"
 #include "base/ZQTextUtils.h"
 #include "controls/ZQCustomComboBox.h"
@@ -310,12 +309,15 @@ void TZQPopupListWindow::SelectCacheItem(const int32_t CacheIdx)
 void TZQPopupListWindow::SelectItemText(String Text)
 {
     if (FComboBox) {
-        if (FComboBox->OnTranslateListItemText)
-            Text = FComboBox->OnTranslateListItemText(FComboBox, Text);
         // The combo box's handlers may free it, and this list with it.
-        TZQFreeNotifyGuard alive(this);
+        TFreedWatch watch(this);
+        if (FComboBox->OnTranslateListItemText) {
+            Text = FComboBox->OnTranslateListItemText(FComboBox, Text);
+            if (watch.Freed())
+                return;
+        }
         FComboBox->SetTextWithoutPopup(Text);
-        if (!alive.Alive())
+        if (watch.Freed())
             return;
         if (FComboBox->GetAutoSelect())
             FComboBox->SelectAll();

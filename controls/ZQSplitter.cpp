@@ -1,8 +1,9 @@
 #include "controls/ZQSplitter.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "base/ZQObjectList.h"
 #include "base/ZQRangeUtils.h"
 #include "base/ZQValueStorage.h"
@@ -205,12 +206,12 @@ void TZQSplitter::DoControlResize(TControl* Control, const TPoint& Size)
         return;
     const int oldWidth = Control->GetWidth(), oldHeight = Control->GetHeight();
     // Resize events run user code, which may free the control.
-    TZQFreeNotifyGuard alive(Control);
+    TFreedWatch watch(Control);
     if (Size.x != 0)
         Control->SetWidth(std::max(10, int(Size.x)));
-    if (Size.y != 0 && alive.Alive())
+    if (Size.y != 0 && !watch.Freed())
         Control->SetHeight(std::max(10, int(Size.y)));
-    if (!alive.Alive())
+    if (watch.Freed())
         return;
     // Only a size the control really took asks for another alignment pass: a control that keeps
     // its size (constraints, OnCanResize) would otherwise have the parent realign for ever.
@@ -224,8 +225,9 @@ void TZQSplitter::DoControlResize(TControl* Control, const TPoint& Size)
 
 void TZQSplitter::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    TFreedWatch watch(this); // OnConstrainedResize and OnResize may free the splitter
     TZQWindowlessControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (IsDragging() || !FKeepSizeRatio || !GetParent() || IsDesigning())
+    if (watch.Freed() || IsDragging() || !FKeepSizeRatio || !GetParent() || IsDesigning())
         return;
     TControl* neighbour = ControlToResize();
     if (!neighbour)
@@ -261,13 +263,20 @@ void TZQSplitter::RequestAlign()
 
 void TZQSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    TFreedWatch watch(this); // OnMouseDown may free the splitter
     TZQWindowlessControl::MouseDown(Button, Shift, X, Y);
-    FClickPoint = TPoint{X, Y};
+    if (!watch.Freed())
+        FClickPoint = TPoint{X, Y};
 }
 
 void TZQSplitter::MouseMove(TShiftState Shift, int X, int Y)
 {
-    TZQWindowlessControl::MouseMove(Shift, X, Y);
+    {
+        TFreedWatch moved(this); // OnMouseMove may free the splitter
+        TZQWindowlessControl::MouseMove(Shift, X, Y);
+        if (moved.Freed())
+            return;
+    }
     if (!IsDragging() || IsDesigning())
         return;
     TControl* neighbour = ControlToResize();
@@ -278,9 +287,9 @@ void TZQSplitter::MouseMove(TShiftState Shift, int X, int Y)
     int extent = LimitedExtent(neighbour, ExtentOf(neighbour) - moved * DragSign());
     // The neighbour (or the splitter's parent) may be gone after the resize: user code runs in
     // its resize events.
-    TZQFreeNotifyGuard guard(this);
+    TFreedWatch watch(this);
     DoControlResize(neighbour, horizontal ? TPoint{extent, 0} : TPoint{0, extent});
-    if (!guard.Alive())
+    if (watch.Freed())
         return;
     neighbour = ControlToResize();
     int client = ParentClientExtent();
@@ -290,6 +299,8 @@ void TZQSplitter::MouseMove(TShiftState Shift, int X, int Y)
 
 void TZQSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    TFreedWatch watch(this); // OnMouseUp may free the splitter
     TZQWindowlessControl::MouseUp(Button, Shift, X, Y);
-    FClickPoint = CInvalidClickPoint;
+    if (!watch.Freed())
+        FClickPoint = CInvalidClickPoint;
 }

@@ -1,6 +1,5 @@
 #include "gdictrls/ZQBrushPopupWindow.h"
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQBrushStylePicker.h"
 #include "gdictrls/ZQGdiDrawing.h"
 
@@ -24,8 +23,8 @@ void TZQBrushPopupWindow::SelectIndex(int32_t Index)
     if (!picker || Index < 0 || Index >= CBrushStyleCount)
         return;
     // The picker's event may free the picker, and this popup with it.
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     picker->SetBrushStyle(TBrushStyle(Index));
-    if (alive.Alive())
+    if (!alive.Freed())
         Close();
 }

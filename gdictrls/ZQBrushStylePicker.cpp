@@ -1,6 +1,5 @@
 #include "gdictrls/ZQBrushStylePicker.h"
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQBrushPopupWindow.h"
 #include "gdictrls/ZQGdiDrawing.h"
 #include "gdictrls/ZQImmediateDraw.h"
@@ -57,8 +56,8 @@ void TZQBrushStylePicker::DrawPanel(const TRect& Rect)
 
 void TZQBrushStylePicker::Click()
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQColorBrushPicker::Click();
-    if (alive.Alive())
+    if (!alive.Freed())
         OpenPopupWindow();
 }

@@ -5,7 +5,6 @@
 #include "base/ZQCtlUtils.h"
 #include "base/ZQDrawing.h"
 #include "base/ZQDropArrow.h"
-#include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQColorBrushPopupWindow.h"
 #include "gdictrls/ZQImmediateDraw.h"
 #include "platform/win/Windows.h"
@@ -210,11 +209,11 @@ void TZQColorBrushPicker::Paint()
 
 void TZQColorBrushPicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::MouseDown(Button, Shift, X, Y);
-    if (alive.Alive() && GetTabStop() && CanFocus())
+    if (!alive.Freed() && GetTabStop() && CanFocus())
         SetFocus();
-    if (!alive.Alive())
+    if (!!alive.Freed())
         return;
     FPressed = true;
     FMouseInside = true;
@@ -225,9 +224,9 @@ void TZQColorBrushPicker::MouseDown(TMouseButton Button, TShiftState Shift, int 
 
 void TZQColorBrushPicker::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::MouseUp(Button, Shift, X, Y);
-    if (!alive.Alive())
+    if (!!alive.Freed())
         return;
     FPressed = false;
     DrawBackGround();
@@ -237,10 +236,10 @@ void TZQColorBrushPicker::MouseUp(TMouseButton Button, TShiftState Shift, int X,
 
 void TZQColorBrushPicker::KeyDown(Word& Key, TShiftState Shift)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     if (FPopupWindow)
         FPopupWindow->KeyDown(Key, Shift);
-    if (!alive.Alive())
+    if (!!alive.Freed())
         return;
     if (Shift == TShiftState{ssAlt} && Key == VK_DOWN) {
         OpenPopupWindow();
@@ -263,17 +262,17 @@ void TZQColorBrushPicker::MouseInsideChanged(bool Inside)
 
 void TZQColorBrushPicker::CMMouseEnter(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::Dispatch(Message);
-    if (alive.Alive())
+    if (!alive.Freed())
         MouseInsideChanged(true);
 }
 
 void TZQColorBrushPicker::CMMouseLeave(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::Dispatch(Message);
-    if (alive.Alive())
+    if (!alive.Freed())
         MouseInsideChanged(false);
 }
 
@@ -291,17 +290,17 @@ void TZQColorBrushPicker::CMCancelMode(TMessage& Message)
 
 void TZQColorBrushPicker::WMSetFocus(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::Dispatch(Message);
-    if (alive.Alive())
+    if (!alive.Freed())
         DrawFocusRect();
 }
 
 void TZQColorBrushPicker::WMKillFocus(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQFramedWinControl::Dispatch(Message);
-    if (!alive.Alive())
+    if (!!alive.Freed())
         return;
     ClosePopupWindow();
     DrawFocusRect();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "base/ZQRangeUtils.h"
 #include "gdictrls/ZQColorBrushPicker.h"
 #include "gdictrls/ZQImmediateDraw.h"
@@ -234,10 +233,10 @@ void TZQColorBrushPopupWindow::Paint()
 
 void TZQColorBrushPopupWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TCustomControl::MouseDown(Button, Shift, X, Y);
     int32_t index;
-    if (alive.Alive() && FindIndexOfPoint(X, Y, index))
+    if (!alive.Freed() && FindIndexOfPoint(X, Y, index))
         SelectIndex(index);
 }
 
@@ -256,7 +255,7 @@ void TZQColorBrushPopupWindow::MouseMove(TShiftState, int X, int Y)
 // The inherited handling (OnKeyDown) follows in every case.
 void TZQColorBrushPopupWindow::KeyDown(Word& Key, TShiftState Shift)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     if (Shift.Empty()) {
         switch (Key) {
         case VK_RETURN:
@@ -282,7 +281,7 @@ void TZQColorBrushPopupWindow::KeyDown(Word& Key, TShiftState Shift)
             break;
         }
     }
-    if (alive.Alive())
+    if (!alive.Freed())
         TCustomControl::KeyDown(Key, Shift);
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/ZQCtlUtils.h"
 #include "base/ZQDrawing.h"
-#include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQGdiPublish.h"
 #include "gdictrls/ZQImmediateDraw.h"
 #include "platform/win/Windows.h"
@@ -184,9 +183,9 @@ void TZQColorGrid::KeyDown(Word& Key, TShiftState Shift)
 
 void TZQColorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQColorPopupWindow::MouseDown(Button, Shift, X, Y);
-    if (alive.Alive() && GetTabStop() && CanFocus())
+    if (!alive.Freed() && GetTabStop() && CanFocus())
         SetFocus();
 }
 
@@ -200,9 +199,9 @@ void TZQColorGrid::WMSetFocus(TMessage& Message)
 
 void TZQColorGrid::WMKillFocus(TMessage& Message)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQColorPopupWindow::Dispatch(Message);
-    if (!alive.Alive())
+    if (!!alive.Freed())
         return;
     DrawFocusRect();
     SetHotTrackIdx(-1);

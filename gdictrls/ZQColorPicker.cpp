@@ -1,6 +1,5 @@
 #include "gdictrls/ZQColorPicker.h"
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "controls/ZQMessages.h"
 #include "gdictrls/ZQColorBrushPopupWindow.h"
 #include "gdictrls/ZQColorPopupWindow.h"
@@ -92,17 +91,17 @@ void TZQColorPicker::DrawPanel(const TRect& Rect)
 
 void TZQColorPicker::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQColorBrushPicker::MouseDown(Button, Shift, X, Y);
-    if (alive.Alive() && FColorEditStyle == cePopupGrid)
+    if (!alive.Freed() && FColorEditStyle == cePopupGrid)
         OpenPopupWindow();
 }
 
 void TZQColorPicker::Click()
 {
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     TZQColorBrushPicker::Click();
-    if (alive.Alive() && FColorEditStyle == ceStandardDialog)
+    if (!alive.Freed() && FColorEditStyle == ceStandardDialog)
         EditWithSystemDlg({});
 }
 

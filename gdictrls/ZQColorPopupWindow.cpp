@@ -1,6 +1,5 @@
 #include "gdictrls/ZQColorPopupWindow.h"
 
-#include "base/ZQFreeNotifyGuard.h"
 #include "gdictrls/ZQColorPicker.h"
 #include "gdictrls/ZQColorStorage.h"
 #include "gdictrls/ZQDownClickGraphicBtn.h"
@@ -95,8 +94,8 @@ void TZQColorPopupWindow::SelectIndex(int32_t Index)
     if (!picker || !storage || Index < 0 || Index >= storage->GetColorCount())
         return;
     // The picker's event may free the picker, and this popup with it.
-    TZQFreeNotifyGuard alive(this);
+    TFreedWatch alive(this);
     picker->SetSelectedColor(storage->GetColor(Index));
-    if (alive.Alive())
+    if (!alive.Freed())
         Close();
 }

@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/vcl/ActnList.h"
 #include "platform/vcl/DragObject.h"
@@ -253,10 +254,14 @@ TControl* TApplication::DoMouseIdle()
     if (FHintControl && HintControlOf(target) != FHintControl)
         CancelHint();
     TControl* capture = GetCaptureControl();
+    std::optional<TFreedWatch> targetWatch;
+    if (target)
+        targetWatch.emplace(target);
     if (TControl* old = FMouseControl; old && (!capture || old == capture))
         old->Perform(CM_MOUSELEAVE, 0, 0);
-    // The leave handler may have freed the target (the watch would clear it) or moved the mouse.
-    SetMouseControl(FindDragTarget(p, true) == target ? target : nullptr);
+    // The leave handler may have freed the target or moved the mouse.
+    bool targetLeft = targetWatch && targetWatch->Freed();
+    SetMouseControl(!targetLeft && FindDragTarget(p, true) == target ? target : nullptr);
     capture = GetCaptureControl();
     if (TControl* now = FMouseControl; now && (!capture || now == capture))
         now->Perform(CM_MOUSEENTER, 0, 0);
@@ -400,8 +405,12 @@ void TApplication::ActivateHint(TPoint CursorPos)
         bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
         if (FHintControl != control)
             return; // the control went away, or its handler started another hint
-        if (canShow && OnShowHint)
+        if (canShow && OnShowHint) {
+            TFreedWatch watch(control);
             OnShowHint(info.HintStr, canShow, info);
+            if (watch.Freed())
+                return;
+        }
         FHintActive = canShow;
         if (canShow && !info.HintStr.empty()) {
             TClass cls = info.HintWindowClass ? info.HintWindowClass : THintWindow::StaticClass();

@@ -285,7 +285,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     AHeight = std::max(0, AHeight);
     int minW = FConstraints->GetMinWidth(), minH = FConstraints->GetMinHeight();
     int maxW = FConstraints->GetMaxWidth(), maxH = FConstraints->GetMaxHeight();
+    TFreedWatch watch(this); // the resize events may free the control
     ConstrainedResize(minW, minH, maxW, maxH);
+    if (watch.Freed())
+        return;
     if (minW > 0)
         AWidth = std::max(AWidth, minW);
     if (maxW > 0)
@@ -296,7 +299,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         AHeight = std::min(AHeight, maxH);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
-    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() && !CanResize(AWidth, AHeight))
+    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() &&
+        (!CanResize(AWidth, AHeight) || watch.Freed()))
         return;
     InvalidateControl(FVisible, false);
     FLeft = ALeft;
@@ -311,8 +315,10 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     wp.cx = FWidth;
     wp.cy = FHeight;
     Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
+    if (watch.Freed())
+        return;
     RequestAlign();
-    if (!IsLoading())
+    if (!watch.Freed() && !IsLoading())
         Resize();
 }
 
@@ -491,8 +497,10 @@ void TControl::SetVisible(bool Value)
         return;
     VisibleChanging();
     FVisible = Value;
+    TFreedWatch watch(this); // showing raises OnShow, hiding OnHide and OnExit
     Perform(CM_VISIBLECHANGED, Value, 0);
-    RequestAlign();
+    if (!watch.Freed())
+        RequestAlign();
 }
 
 void TControl::SetEnabled(bool Value)
@@ -766,10 +774,21 @@ void TControl::SendCancelMode(TControl* Sender)
             f->SendCancelMode(Sender);
 }
 
+// The form's cancel mode and the window procedure see a press first. Either may run a handler
+// that frees this control (a cancelled popup's event, the window class's notification): false then.
+bool TControl::PressSeen(TWMMouse Message)
+{
+    TFreedWatch watch(this);
+    SendCancelMode(this);
+    if (!watch.Freed())
+        DefaultHandler(Message);
+    return !watch.Freed();
+}
+
 void TControl::WMLButtonDown(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
+    if (!PressSeen(Message))
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
     if (FControlStyle.Contains(csClickEvents))
@@ -779,74 +798,91 @@ void TControl::WMLButtonDown(TWMMouse Message)
 
 void TControl::WMLButtonDblClk(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
+    if (!PressSeen(Message))
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
-    if (FControlStyle.Contains(csClickEvents))
+    if (FControlStyle.Contains(csClickEvents)) {
+        TFreedWatch watch(this);
         DblClick();
+        if (watch.Freed())
+            return;
+    }
     DoMouseDown(Message, mbLeft, {ssDouble});
 }
 
 void TControl::WMRButtonDown(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
-    DoMouseDown(Message, mbRight, {});
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbRight, {});
 }
 
 void TControl::WMRButtonDblClk(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
-    DoMouseDown(Message, mbRight, {ssDouble});
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbRight, {ssDouble});
 }
 
 void TControl::WMMButtonDown(TWMMouse Message)
 {
-    SendCancelMode(this);
-    DefaultHandler(Message);
-    DoMouseDown(Message, mbMiddle, {});
+    if (PressSeen(Message))
+        DoMouseDown(Message, mbMiddle, {});
 }
 
 void TControl::WMLButtonUp(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     DefaultHandler(Message);
+    if (watch.Freed())
+        return;
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(false);
     if (FControlState.Contains(csClicked)) {
         FControlState >> csClicked;
         TRect cr = GetClientRect();
         POINT p = Message.Pos();
-        if (PtInRect(&cr, p))
+        if (PtInRect(&cr, p)) {
             Click();
+            if (watch.Freed())
+                return;
+        }
     }
     DoMouseUp(Message, mbLeft);
 }
 
 void TControl::WMRButtonUp(TWMMouse Message)
 {
-    DefaultHandler(Message);
-    DoMouseUp(Message, mbRight);
+    ButtonUp(Message, mbRight);
 }
 
 void TControl::WMMButtonUp(TWMMouse Message)
 {
+    ButtonUp(Message, mbMiddle);
+}
+
+// The window procedure may answer a release with a request for the context menu, whose handler
+// may free this control.
+void TControl::ButtonUp(TWMMouse Message, TMouseButton Button)
+{
+    TFreedWatch watch(this);
     DefaultHandler(Message);
-    DoMouseUp(Message, mbMiddle);
+    if (!watch.Freed())
+        DoMouseUp(Message, Button);
 }
 
 void TControl::WMMouseMove(TWMMouse Message)
 {
+    TFreedWatch watch(this);
     DefaultHandler(Message);
-    if (!FControlStyle.Contains(csNoStdEvents))
+    if (!watch.Freed() && !FControlStyle.Contains(csNoStdEvents))
         MouseMove(KeysToShiftState(Message.Keys()), Message.XPos(), Message.YPos());
 }
 
 void TControl::WMMouseWheel(TWMMouseWheel Message)
 {
+    TFreedWatch watch(this);
     Message.Result = Perform(CM_MOUSEWHEEL, Message.WParam, Message.LParam);
-    if (Message.Result == 0)
+    if (Message.Result == 0 && !watch.Freed())
         DefaultHandler(Message);
 }
 
@@ -868,12 +904,16 @@ bool TControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
 
 bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
 {
+    // A freed control answers handled: nobody may hand the wheel on for it.
+    TFreedWatch watch(this);
     bool handled = false;
     if (OnMouseWheel)
         OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+    if (watch.Freed())
+        return true;
     if (!handled)
         handled = WheelDelta < 0 ? DoMouseWheelDown(Shift, MousePos) : DoMouseWheelUp(Shift, MousePos);
-    return handled;
+    return handled || watch.Freed();
 }
 
 void TControl::CMMouseWheel(TCMMouseWheel Message)
@@ -909,8 +949,14 @@ void TControl::WMContextMenu(TMessage& Message)
     if (fromKeys)
         pt = ClientToScreen(TPoint{0, 0});
     bool handled = false;
-    if (OnContextPopup)
+    if (OnContextPopup) {
+        TFreedWatch watch(this);
         OnContextPopup(this, ScreenToClient(pt), handled);
+        if (watch.Freed()) {
+            Message.Result = 1;
+            return;
+        }
+    }
     if (handled) {
         Message.Result = 1;
         return;

@@ -281,6 +281,8 @@ protected:
 
     void DoMouseDown(TWMMouse Message, TMouseButton Button, TShiftState Shift);
     void DoMouseUp(TWMMouse Message, TMouseButton Button);
+    bool PressSeen(TWMMouse Message);
+    void ButtonUp(TWMMouse Message, TMouseButton Button);
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

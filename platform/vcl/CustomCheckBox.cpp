@@ -69,8 +69,9 @@ void TCustomCheckBox::CMDialogChar(TCMDialogChar Message)
 {
     if (IsAccel(Message.CharCode(), GetCaption()) && CanFocus()) {
         Message.Result = 1;
+        TFreedWatch watch(this); // OnEnter may free the check box
         SetFocus();
-        if (Focused())
+        if (!watch.Freed() && Focused())
             Toggle();
         return;
     }

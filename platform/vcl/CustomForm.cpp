@@ -87,7 +87,6 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner)
 
 TCustomForm::~TCustomForm()
 {
-    *FAlive = false;
     Destroying();
     try {
         if (FShowing)
@@ -277,8 +276,13 @@ void TCustomForm::CMShowingChanged(TMessage&)
         throw EInvalidOperation("Cannot change Visible in OnShow or OnHide");
     if (!HandleAllocated())
         return;
+    // OnShow and OnHide may free the form.
+    TFreedWatch watch(this);
     FShowingChanging = true;
-    TScopeGuard done([this] { FShowingChanging = false; });
+    TScopeGuard done([this, &watch] {
+        if (!watch.Freed())
+            FShowingChanging = false;
+    });
     HWND h = GetHandleNoCreate();
     if (FShowing) {
         // A window made again with other styles keeps its place and does not tell the user again.
@@ -288,6 +292,8 @@ void TCustomForm::CMShowingChanged(TMessage&)
             } catch (...) {
                 ReportException(this);
             }
+            if (watch.Freed())
+                return;
             if (!FPositionApplied && !FParent)
                 ApplyPosition();
         }
@@ -301,6 +307,8 @@ void TCustomForm::CMShowingChanged(TMessage&)
             } catch (...) {
                 ReportException(this);
             }
+            if (watch.Freed())
+                return;
         }
         // ShowWindow, not a hidden SetWindowPos: the focus and the activation leave the window.
         ShowWindow(h, SW_HIDE);
@@ -309,9 +317,13 @@ void TCustomForm::CMShowingChanged(TMessage&)
 
 void TCustomForm::CMRecreateWnd(TMessage& Message)
 {
+    TFreedWatch watch(this);
     FRecreating = true;
     FRecreateActive = FActive;
-    TScopeGuard done([this] { FRecreating = false; });
+    TScopeGuard done([this, &watch] {
+        if (!watch.Freed())
+            FRecreating = false;
+    });
     TScrollingWinControl::Dispatch(Message);
 }
 
@@ -342,9 +354,12 @@ void TCustomForm::SetClientHeight(int Value)
 
 void TCustomForm::PaintWindow(HDC Dc)
 {
+    TFreedWatch watch(this); // OnPaint may free the form
     FCanvas->Lock();
     FCanvas->SetHandle(Dc);
-    TScopeGuard done([this] {
+    TScopeGuard done([this, &watch] {
+        if (watch.Freed())
+            return;
         FCanvas->SetHandle(nullptr);
         FCanvas->Unlock();
     });
@@ -361,8 +376,9 @@ void TCustomForm::Paint()
 
 void TCustomForm::Show()
 {
+    TFreedWatch watch(this); // OnShow may free the form
     SetVisible(true);
-    if (FShowing && HandleAllocated())
+    if (!watch.Freed() && FShowing && HandleAllocated())
         SetActiveWindow(GetHandleNoCreate());
 }
 
@@ -384,19 +400,21 @@ TModalResult TCustomForm::ShowModal()
     HWND previous = GetActiveWindow();
     std::vector<HWND> disabled = DisableOtherForms(this);
     // Whatever happens to this form, the other forms come back.
-    std::shared_ptr<bool> alive = FAlive;
+    TFreedWatch watch(this);
     TScopeGuard restore([&] {
         EnableWindows(disabled);
         if (previous && IsWindow(previous))
             SetActiveWindow(previous);
-        if (*alive)
+        if (!watch.Freed())
             FModal = false;
     });
     Show();
+    if (watch.Freed())
+        return mrCancel;
     FModalResult = mrNone;
     do {
         Application->HandleMessage();
-        if (!*alive)
+        if (watch.Freed())
             return mrCancel;
         if (Application->GetTerminated())
             FModalResult = mrCancel;
@@ -410,19 +428,23 @@ TModalResult TCustomForm::ShowModal()
 
 void TCustomForm::CloseModal()
 {
+    TFreedWatch watch(this); // OnCloseQuery and OnClose may free the form
     try {
         TCloseAction action = caNone;
-        if (CloseQuery()) {
+        if (CloseQuery() && !watch.Freed()) {
             action = caHide;
             DoClose(action);
         }
+        if (watch.Freed())
+            return;
         if (action == caNone)
             FModalResult = mrNone;
         else if (action == caFree)
             Release();
     } catch (...) {
-        FModalResult = mrNone;
-        ReportException(this);
+        if (!watch.Freed())
+            FModalResult = mrNone;
+        ReportException(watch.Freed() ? nullptr : this);
     }
 }
 
@@ -446,11 +468,12 @@ void TCustomForm::Close()
         FModalResult = mrCancel;
         return;
     }
-    if (!CloseQuery())
+    TFreedWatch watch(this); // OnCloseQuery and OnClose may free the form
+    if (!CloseQuery() || watch.Freed())
         return;
     TCloseAction action = caHide;
     DoClose(action);
-    if (action == caNone)
+    if (watch.Freed() || action == caNone)
         return;
     if (Application && Application->GetMainForm() == this)
         Application->Terminate();
@@ -501,8 +524,9 @@ void TCustomForm::EndReading()
 void TCustomForm::Loaded()
 {
     TScrollingWinControl::Loaded();
-    DoCreate();
-    if (std::exchange(FPendingVisible, false))
+    TFreedWatch watch(this);
+    DoCreate(); // OnCreate may free the form
+    if (!watch.Freed() && std::exchange(FPendingVisible, false))
         SetVisible(true);
 }
 
@@ -606,17 +630,25 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
         Screen->FocusArrived(this, Control);
     if (Control->GetControlState().Contains(csFocusing))
         return false;
+    // The handlers of the focus messages may free this form, the control, or both: the change
+    // stops as soon as one is gone.
+    TFreedWatch formWatch(this), controlWatch(Control);
+    auto send = [&](HWND Wnd, UINT Msg) {
+        return SendFocusMessage(Wnd, Msg) && !formWatch.Freed() && !controlWatch.Freed();
+    };
     Control->SetControlState(Control->GetControlState() + TControlState{csFocusing});
-    TScopeGuard unmark(
-        [Control] { Control->SetControlState(Control->GetControlState() - TControlState{csFocusing}); });
+    TScopeGuard unmark([Control, &controlWatch] {
+        if (!controlWatch.Freed())
+            Control->SetControlState(Control->GetControlState() - TControlState{csFocusing});
+    });
     if (Screen && Screen->FFocusedForm != this) {
         if (TCustomForm* old = Screen->FFocusedForm) {
             Screen->FFocusedForm = nullptr;
-            if (old->HandleAllocated() && !SendFocusMessage(old->GetHandleNoCreate(), CM_DEACTIVATE))
+            if (old->HandleAllocated() && !send(old->GetHandleNoCreate(), CM_DEACTIVATE))
                 return false;
         }
         Screen->FFocusedForm = this;
-        if (!SendFocusMessage(GetHandle(), CM_ACTIVATE))
+        if (!send(GetHandle(), CM_ACTIVATE))
             return false;
     }
     if (!FFocusedControl)
@@ -625,7 +657,7 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
         while (FFocusedControl && !FFocusedControl->ContainsControl(Control)) {
             HWND h = FFocusedControl->GetHandle();
             FFocusedControl = FFocusedControl->GetParent();
-            if (!SendFocusMessage(h, CM_EXIT))
+            if (!send(h, CM_EXIT))
                 return false;
         }
         while (FFocusedControl != Control) {
@@ -633,10 +665,12 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control)
             while (step->GetParent() != FFocusedControl)
                 step = step->GetParent();
             FFocusedControl = step;
-            if (!SendFocusMessage(step->GetHandle(), CM_ENTER))
+            if (!send(step->GetHandle(), CM_ENTER))
                 return false;
         }
         Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
+        if (formWatch.Freed())
+            return false;
     }
     if (Screen)
         Screen->UpdateLastActive();
@@ -711,12 +745,15 @@ void TCustomForm::Dispatch(TMessage& Message)
     case WM_ACTIVATE: WMActivate(TWMActivate{Message}); break;
     case WM_CLOSE: WMClose(Message); break;
     case WM_NCLBUTTONDOWN: WMNCLButtonDown(Message); break;
-    case WM_PAINT:
-        // The form paints itself (OnPaint) even without windowless children.
+    case WM_PAINT: {
+        // The form paints itself (OnPaint) even without windowless children; OnPaint may free it.
+        TFreedWatch watch(this);
         FControlState << csCustomPaint;
         TScrollingWinControl::Dispatch(Message);
-        FControlState >> csCustomPaint;
+        if (!watch.Freed())
+            FControlState >> csCustomPaint;
         break;
+    }
     case CM_ACTIVATE: CMActivate(Message); break;
     case CM_DEACTIVATE: CMDeactivate(Message); break;
     case CM_DIALOGKEY: CMDialogKey(TWMKey{Message}); break;

@@ -170,7 +170,4 @@ private:
     int FPendingClientHeight = -1;
     bool FPendingVisible = false;
     bool FRecreatePending = false;
-    // Cleared by the destructor, so that a loop running on this form (ShowModal) notices when a
-    // handler freed the form.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

@@ -1,6 +1,36 @@
 #include "platform/vcl/System.h"
 #include "platform/vcl/TypInfo.h"
 
+TObject::~TObject()
+{
+    for (TFreedWatch* w = FWatches; w;) {
+        TFreedWatch* next = w->FNext;
+        w->FObject = nullptr;
+        w->FPrev = w->FNext = nullptr;
+        w = next;
+    }
+}
+
+// Out of line: a watch is a local whose address the object keeps only while the watch lives.
+TFreedWatch::TFreedWatch(const TObject* Object) : FObject(Object), FNext(Object->FWatches)
+{
+    if (FNext)
+        FNext->FPrev = this;
+    Object->FWatches = this;
+}
+
+TFreedWatch::~TFreedWatch()
+{
+    if (!FObject)
+        return;
+    if (FPrev)
+        FPrev->FNext = FNext;
+    else
+        FObject->FWatches = FNext;
+    if (FNext)
+        FNext->FPrev = FPrev;
+}
+
 TClass TObject::StaticClass()
 {
     static const TClassInfo info = [] {

@@ -55,7 +55,6 @@ TPageControl::TPageControl(TComponent* AOwner)
 
 TPageControl::~TPageControl()
 {
-    *FAlive = false;
     // The sheets stay children until the window control frees them; they are pages no longer.
     for (TTabSheet* page : FPages)
         page->FPageControl = nullptr;
@@ -385,23 +384,23 @@ void TPageControl::CMMouseLeave(TMessage& Message)
 
 void TPageControl::WMLButtonDown(TWMLButtonDown Message)
 {
-    std::shared_ptr<bool> alive = FAlive;
+    TFreedWatch watch(this);
     // The framework's press handling, step by step: selecting the tab runs OnChanging and
     // OnChange, and a handler that frees the control must find nothing touching it afterwards.
     bool twice = Message.Msg == WM_LBUTTONDBLCLK;
     SendCancelMode(this);
     DefaultHandler(Message);
-    if (!*alive)
+    if (watch.Freed())
         return;
     SetMouseCapture(true);
     if (twice)
         DblClick();
     else
         FControlState << csClicked;
-    if (!*alive)
+    if (watch.Freed())
         return;
     DoMouseDown(Message, mbLeft, twice ? TShiftState{ssDouble} : TShiftState{});
-    if (!*alive || !GetDockSite() || IsDesigning())
+    if (watch.Freed() || !GetDockSite() || IsDesigning())
         return;
     // A press on the tab of a docked control may be the start of dragging it out.
     TTabSheet* page = PageOfTab(IndexOfTabAt(Message.XPos(), Message.YPos()));

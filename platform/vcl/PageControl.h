@@ -87,8 +87,6 @@ private:
     TTabSheet* PageOfDockClient(TControl* Client) const;
     void ImageListChange(TObject* Sender);
 
-    // Cleared when the control goes, so that code that called a handler can tell.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     bool FHotTrack = false;

@@ -101,8 +101,10 @@ void TScrollingWinControl::AdjustClientRect(TRect& Rect)
 
 void TScrollingWinControl::AlignControls(TControl* AControl, TRect& Rect)
 {
+    TFreedWatch watch(this); // a child's OnResize may free this control
     TWinControl::AlignControls(AControl, Rect);
-    CalcAutoRange();
+    if (!watch.Freed())
+        CalcAutoRange();
 }
 
 void TScrollingWinControl::ScrollInView(TControl* AControl)
@@ -163,9 +165,12 @@ void TScrollingWinControl::WMVScroll(TWMScroll Message)
 
 void TScrollingWinControl::WMSize(TWMSize Message)
 {
-    // The view changed: the bars' pages and the largest positions with it.
+    // The view changed: the bars' pages and the largest positions with it. A child's OnResize may
+    // free this control during the realignment.
+    TFreedWatch watch(this);
     TWinControl::Dispatch(Message);
-    UpdateScrollBars();
+    if (!watch.Freed())
+        UpdateScrollBars();
 }
 
 void TScrollingWinControl::CMFocusChanged(TMessage& Message)

@@ -77,6 +77,13 @@ TClass FindClass(const String& ClassName)
     return c;
 }
 
+std::vector<TClass> GetRegisteredClasses()
+{
+    TClassRegistry& r = Registry();
+    std::lock_guard lock(r.Lock);
+    return r.Classes;
+}
+
 void ReadComponentFromText(const String& Text, TComponent* Root)
 {
     TReader reader(Text);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/vcl/Component.h"
 
@@ -27,6 +28,8 @@ void RegisterClasses(std::initializer_list<TClass> Classes);
 void UnRegisterClass(TClass AClass);
 TClass GetClass(const String& ClassName);  // nullptr when not registered
 TClass FindClass(const String& ClassName); // EClassNotFound "Class TFoo not found"
+// Every registered class, in the order of registration.
+std::vector<TClass> GetRegisteredClasses();
 
 // Reads the tree into Root, which already exists: the file's header names the root (its class
 // name is not checked). Nested objects are created with Root as owner, named, and given their

@@ -61,6 +61,8 @@ private:
 struct TClassInfo;
 using TClass = const TClassInfo*; // `class of TObject`
 
+class TFreedWatch;
+
 // Root of every framework class. Dispatch routes a message to a handler; DefaultHandler ends the
 // chain (a windowed control passes the message on to its window procedure there).
 class TObject
@@ -69,7 +71,7 @@ public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
+    virtual ~TObject();
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -78,6 +80,38 @@ public:
 
     virtual void Dispatch(TMessage& Message) { DefaultHandler(Message); }
     virtual void DefaultHandler(TMessage&) {}
+
+private:
+    friend class TFreedWatch;
+    mutable TFreedWatch* FWatches = nullptr; // the watches on this object, newest first
+};
+
+// Tells code that calls out (an event, an overridable handler, a message that may close a window)
+// whether the object it works on was freed meanwhile:
+//
+//     TFreedWatch watch(this);
+//     OnClick(this); // may free this
+//     if (watch.Freed())
+//         return;
+//
+// A watch lives on the stack and links itself into its object's list; the object's destructor
+// marks every watch on it. Nothing is allocated, watches nest in any order, and one watch may
+// outlive its object.
+class TFreedWatch
+{
+public:
+    explicit TFreedWatch(const TObject* Object);
+    ~TFreedWatch();
+    TFreedWatch(const TFreedWatch&) = delete;
+    TFreedWatch& operator=(const TFreedWatch&) = delete;
+
+    bool Freed() const { return FObject == nullptr; }
+
+private:
+    friend class TObject;
+    const TObject* FObject;
+    TFreedWatch* FPrev = nullptr;
+    TFreedWatch* FNext;
 };
 
 // dynamic_cast with the platform's `is`/`as` spelling.

@@ -51,6 +51,8 @@ LRESULT ZQControlWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     m.WParam = WParam;
     m.LParam = LParam;
     m.Result = 0;
+    // A handler may free the control (and destroy this window) inside: only the message, which
+    // lives here, is read afterwards.
     c->WindowProc(m);
     return m.Result;
 }
@@ -397,9 +399,13 @@ TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool 
 
 void TWinControl::Broadcast(TMessage& Message)
 {
+    // A child's handler (a default button's OnClick) may free children, or this control.
+    TFreedWatch watch(this);
     for (TControl* c : std::vector<TControl*>(FControls)) {
+        if (std::find(FControls.begin(), FControls.end(), c) == FControls.end())
+            continue;
         c->WindowProc(Message);
-        if (Message.Result != 0)
+        if (Message.Result != 0 || watch.Freed())
             return;
     }
 }
@@ -468,7 +474,10 @@ void TWinControl::AlignControl(TControl* AControl)
     DisableAlign();
     TRect r = GetClientRect();
     AdjustClientRect(r);
+    TFreedWatch watch(this); // a child's OnResize may free this control
     AlignControls(AControl, r);
+    if (watch.Freed())
+        return;
     FControlState >> csAlignmentNeeded;
     --FAlignLevel;
     if (FAutoSize && !FRealigning) {
@@ -509,30 +518,35 @@ void TWinControl::AlignControls(TControl* AControl, TRect& R)
         });
         return list;
     };
+    TFreedWatch watch(this);
     for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl* c : ordered(a)) {
+            // An earlier child's OnResize may have freed this control or later children.
+            if (watch.Freed())
+                return;
+            if (std::find(FControls.begin(), FControls.end(), c) == FControls.end())
+                continue;
+            TFreedWatch child(c);
             int w = c->FWidth, h = c->FHeight;
             switch (a) {
-            case alTop:
-                c->SetBounds(R.left, R.top, R.right - R.left, h);
-                R.top += c->FHeight;
-                break;
-            case alBottom:
-                c->SetBounds(R.left, R.bottom - h, R.right - R.left, h);
-                R.bottom -= c->FHeight;
-                break;
-            case alLeft:
-                c->SetBounds(R.left, R.top, w, R.bottom - R.top);
-                R.left += c->FWidth;
-                break;
-            case alRight:
-                c->SetBounds(R.right - w, R.top, w, R.bottom - R.top);
-                R.right -= c->FWidth;
-                break;
+            case alTop: c->SetBounds(R.left, R.top, R.right - R.left, h); break;
+            case alBottom: c->SetBounds(R.left, R.bottom - h, R.right - R.left, h); break;
+            case alLeft: c->SetBounds(R.left, R.top, w, R.bottom - R.top); break;
+            case alRight: c->SetBounds(R.right - w, R.top, w, R.bottom - R.top); break;
             default:
                 c->SetBounds(R.left, R.top, std::max(0, int(R.right - R.left)),
                              std::max(0, int(R.bottom - R.top)));
                 break;
+            }
+            // The room the child took, unless its OnResize freed it.
+            if (child.Freed())
+                continue;
+            switch (a) {
+            case alTop: R.top += c->FHeight; break;
+            case alBottom: R.bottom -= c->FHeight; break;
+            case alLeft: R.left += c->FWidth; break;
+            case alRight: R.right -= c->FWidth; break;
+            default: break;
             }
         }
     }
@@ -544,8 +558,11 @@ void TWinControl::ApplyAnchors(int OldWidth, int OldHeight)
     int dw = cr.Width() - OldWidth, dh = cr.Height() - OldHeight;
     if (dw == 0 && dh == 0)
         return;
+    TFreedWatch watch(this); // a child's OnResize may free this control or its siblings
     for (TControl* c : std::vector<TControl*>(FControls)) {
-        if (c->FAlign != alNone)
+        if (watch.Freed())
+            return;
+        if (std::find(FControls.begin(), FControls.end(), c) == FControls.end() || c->FAlign != alNone)
             continue;
         TAnchors a = c->FAnchors;
         int l = c->FLeft, t = c->FTop, w = c->FWidth, h = c->FHeight;
@@ -647,11 +664,15 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     GetConstraints()->Constrain(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
-    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() && !CanResize(AWidth, AHeight))
+    // OnCanResize, and the OnResize that the window's WM_SIZE raises, may free the control.
+    TFreedWatch watch(this);
+    if ((AWidth != FWidth || AHeight != FHeight) && !IsLoading() &&
+        (!CanResize(AWidth, AHeight) || watch.Freed()))
         return;
     // The window reports the new bounds back through WM_WINDOWPOSCHANGED and WM_SIZE.
     SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    RequestAlign();
+    if (!watch.Freed())
+        RequestAlign();
 }
 
 void TWinControl::UpdateBoundsRect(const TRect& R)
@@ -685,13 +706,17 @@ void TWinControl::WMSize(TWMSize Message)
 {
     UpdateBounds();
     DefaultHandler(Message);
-    // Children anchored to the right or bottom follow the new client size.
+    // Children anchored to the right or bottom follow the new client size; their OnResize may
+    // free this control.
+    TFreedWatch watch(this);
     TRect now = GetClientRect();
     if (FLastClientSize.cx >= 0 && !TScaling::Active())
         ApplyAnchors(FLastClientSize.cx, FLastClientSize.cy);
+    if (watch.Freed())
+        return;
     FLastClientSize = SIZE{now.Width(), now.Height()};
     Realign();
-    if (!IsLoading())
+    if (!watch.Freed() && !IsLoading())
         Resize();
 }
 
@@ -863,14 +888,15 @@ void TWinControl::KeyUp(Word& Key, TShiftState Shift)
 
 bool TWinControl::DoKeyDown(TWMKey Message)
 {
+    TFreedWatch watch(this);
     TCustomForm* f = GetParentForm(this);
-    if (f && f != this && f->GetKeyPreview() && f->DoKeyDown(Message))
+    if (f && f != this && f->GetKeyPreview() && (f->DoKeyDown(Message) || watch.Freed()))
         return true;
     if (!FControlStyle.Contains(csNoStdEvents)) {
         Word key = Message.CharCode();
         KeyDown(key, KeyDataToShiftState(Message.KeyData()));
         Message.SetCharCode(key);
-        if (key == 0)
+        if (key == 0 || watch.Freed())
             return true;
     }
     return false;
@@ -878,14 +904,15 @@ bool TWinControl::DoKeyDown(TWMKey Message)
 
 bool TWinControl::DoKeyPress(TWMKey Message)
 {
+    TFreedWatch watch(this);
     TCustomForm* f = GetParentForm(this);
-    if (f && f != this && f->GetKeyPreview() && f->DoKeyPress(Message))
+    if (f && f != this && f->GetKeyPreview() && (f->DoKeyPress(Message) || watch.Freed()))
         return true;
     if (!FControlStyle.Contains(csNoStdEvents)) {
         Char ch = Char(Message.WParam);
         KeyPress(ch);
         Message.WParam = WPARAM(ch);
-        if (ch == 0)
+        if (ch == 0 || watch.Freed())
             return true;
     }
     return false;
@@ -893,14 +920,15 @@ bool TWinControl::DoKeyPress(TWMKey Message)
 
 bool TWinControl::DoKeyUp(TWMKey Message)
 {
+    TFreedWatch watch(this);
     TCustomForm* f = GetParentForm(this);
-    if (f && f != this && f->GetKeyPreview() && f->DoKeyUp(Message))
+    if (f && f != this && f->GetKeyPreview() && (f->DoKeyUp(Message) || watch.Freed()))
         return true;
     if (!FControlStyle.Contains(csNoStdEvents)) {
         Word key = Message.CharCode();
         KeyUp(key, KeyDataToShiftState(Message.KeyData()));
         Message.SetCharCode(key);
-        if (key == 0)
+        if (key == 0 || watch.Freed())
             return true;
     }
     return false;
@@ -941,6 +969,9 @@ void TWinControl::WMSysChar(TWMKey Message)
     if (!DoKeyPress(Message))
         DefaultHandler(Message);
 }
+
+// The key events answer true (used up) also when a handler freed the control, so that nothing
+// hands the key on to it.
 
 // The key path: the focused control first lets its parents see the key (CM_CHILDKEY); a Tab,
 // arrow, Enter or Esc that the control does not want (WM_GETDLGCODE, CM_WANTSPECIALKEY) goes to
@@ -1158,9 +1189,10 @@ void TWinControl::PaintControls(HDC Dc, TControl* First)
 void TWinControl::PaintHandler(TWMPaint Message)
 {
     HDC dc = Message.DC();
+    HWND wnd = FHandle;
     PAINTSTRUCT ps;
     if (!dc)
-        dc = BeginPaint(FHandle, &ps);
+        dc = BeginPaint(wnd, &ps);
     // Opaque windowless children paint over their area: the window leaves it out.
     int saved = SaveDC(dc);
     RECT clipBox, common;
@@ -1173,11 +1205,13 @@ void TWinControl::PaintHandler(TWMPaint Message)
         if (c->FVisible && c->FControlStyle.Contains(csOpaque) && IntersectRect(&common, &r, &clipBox))
             ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
     }
+    TFreedWatch watch(this); // a paint handler (OnPaint) may free the control
     PaintWindow(dc);
     RestoreDC(dc, saved);
-    PaintControls(dc, nullptr);
+    if (!watch.Freed())
+        PaintControls(dc, nullptr);
     if (!Message.DC())
-        EndPaint(FHandle, &ps);
+        EndPaint(wnd, &ps);
 }
 
 void TWinControl::WMPaint(TWMPaint Message)
@@ -1377,6 +1411,21 @@ void TWinControl::WMNCHitTest(TWMNCHitTest Message)
     DefaultHandler(Message);
 }
 
+// The windowless child under the pointer is asked first; what it leaves goes to this control.
+void TWinControl::WMContextMenu(TMessage& Message)
+{
+    if (Message.Result == 0 && !IsDesigning()) {
+        TPoint pt = ScreenToClient(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+        if (TControl* c = ControlAtPos(pt, false); c && !dynamic_cast<TWinControl*>(c)) {
+            TFreedWatch watch(this); // its OnContextPopup may free this control
+            Message.Result = c->Perform(WM_CONTEXTMENU, Message.WParam, Message.LParam);
+            if (watch.Freed() || Message.Result != 0)
+                return;
+        }
+    }
+    TControl::Dispatch(Message);
+}
+
 void TWinControl::WMDestroy(TMessage& Message)
 {
     DefaultHandler(Message);
@@ -1417,14 +1466,24 @@ void TWinControl::WndProc(TMessage& Message)
 {
     switch (Message.Msg) {
     case WM_SETFOCUS:
-        if (TCustomForm* f = GetParentForm(this); f && !f->SetFocusedControl(this))
-            return;
+        // The focus change raises OnExit and OnEnter, which may free this control.
+        if (TCustomForm* f = GetParentForm(this)) {
+            TFreedWatch watch(this);
+            if (!f->SetFocusedControl(this) || watch.Freed())
+                return;
+        }
         break;
     case WM_KILLFOCUS: break;
     default:
         if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL) {
-            if (IsControlMouseMsg(TWMMouse{Message}))
+            TFreedWatch watch(this);
+            if (IsControlMouseMsg(TWMMouse{Message})) {
+                // A right release over a windowless child still reaches the window procedure,
+                // which asks for the context menu there (WMContextMenu hands it to the child).
+                if (Message.Msg == WM_RBUTTONUP && !watch.Freed())
+                    DefaultHandler(Message);
                 return;
+            }
         }
         break;
     }
@@ -1463,6 +1522,7 @@ void TWinControl::Dispatch(TMessage& Message)
     case CN_CTLCOLORSCROLLBAR: CNCtlColor(TWMCtlColor{Message}); break;
     case WM_SETCURSOR: WMSetCursor(TWMSetCursor{Message}); break;
     case WM_NCHITTEST: WMNCHitTest(TWMNCHitTest{Message}); break;
+    case WM_CONTEXTMENU: WMContextMenu(Message); break;
     case WM_DESTROY: WMDestroy(Message); break;
     case CM_DOCKCLIENT: CMDockClient(Message); break;
     case WM_NCDESTROY: WMNCDestroy(Message); break;

@@ -191,6 +191,7 @@ protected:
     void WMCtlColor(TWMCtlColor Message);
     void WMSetCursor(TWMSetCursor Message);
     void WMNCHitTest(TWMNCHitTest Message);
+    void WMContextMenu(TMessage& Message);
     void WMDestroy(TMessage& Message);
     void WMNCDestroy(TMessage& Message);
     void CNKeyDown(TWMKey Message);

@@ -117,6 +117,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         // The parent may set the cursor for its children.
         if (w->IsChild() && w->Parent && SendMessage(w->Parent->Handle, WM_SETCURSOR, WParam, LParam))
             return TRUE;
+        if (!(w = ZQWindowOf(Wnd)))
+            return TRUE; // the parent destroyed this window
         LRESULT hit = int16_t(LOWORD(uintptr_t(LParam)));
         // A class cursor belongs to the window's own client area, not to its children's.
         if (hit == HTCLIENT && reinterpret_cast<HWND>(WParam) != Wnd)
@@ -133,6 +135,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             LRESULT r = SendMessage(w->Parent->Handle, WM_MOUSEACTIVATE, WParam, LParam);
             if (r)
                 return r;
+            if (!(w = ZQWindowOf(Wnd)))
+                return MA_NOACTIVATEANDEAT; // the parent destroyed this window
         }
         return (w->ExStyle & WS_EX_NOACTIVATE) ? MA_NOACTIVATE : MA_ACTIVATE;
     case WM_ACTIVATE:

@@ -26,15 +26,20 @@ HWND HitTest(TWindow* W, POINT Pt, LRESULT* Hit)
         return nullptr;
     RECT cr = ZQClientRectOnScreen(W);
     bool inClient = Pt.x >= cr.left && Pt.x < cr.right && Pt.y >= cr.top && Pt.y < cr.bottom;
+    // The hit-test messages may destroy windows: the walk holds handles, not window records.
+    HWND self = W->Handle;
     if (inClient && !(W->Style & WS_DISABLED))
-        for (TWindow* c : W->Children)
-            if (HWND h = HitTest(c, Pt, Hit))
+        for (size_t i = 0; i < W->Children.size(); ++i) {
+            if (HWND h = HitTest(W->Children[i], Pt, Hit))
                 return h;
-    LRESULT code = SendMessage(W->Handle, WM_NCHITTEST, 0, MAKELPARAM(Pt.x, Pt.y));
-    if (code == HTTRANSPARENT)
+            if (!ZQWindowOf(self))
+                return nullptr;
+        }
+    LRESULT code = SendMessage(self, WM_NCHITTEST, 0, MAKELPARAM(Pt.x, Pt.y));
+    if (code == HTTRANSPARENT || !ZQWindowOf(self))
         return nullptr;
     *Hit = code;
-    return W->Handle;
+    return self;
 }
 
 UINT ButtonMessage(TZQMouseButton B, bool Down, bool Double)
@@ -89,8 +94,9 @@ WPARAM ZQMouseKeyFlags()
 HWND ZQHitTestWindow(POINT Pt, LRESULT* Hit)
 {
     *Hit = HTNOWHERE;
-    for (TWindow* t : WM().TopLevel)
-        if (HWND h = HitTest(t, Pt, Hit))
+    auto& top = WM().TopLevel;
+    for (size_t i = 0; i < top.size(); ++i)
+        if (HWND h = HitTest(top[i], Pt, Hit))
             return h;
     return nullptr;
 }
@@ -314,6 +320,9 @@ void ZQActivate(HWND TopLevel, WPARAM How)
     if (IsWindow(old)) {
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         SendMessage(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(TopLevel));
+        t = ZQWindowOf(TopLevel); // the window that lost the activation may have destroyed it
+        if (!t && m.Active == TopLevel)
+            m.Active = nullptr;
     }
     if (t) {
         SetWindowPos(TopLevel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -196,6 +196,8 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     if (!ZQWindowOf(h))
         return nullptr;
     ZQRecalcClientRect(w);
+    if (!ZQWindowOf(h))
+        return nullptr;
     ZQEnsureBacking(w);
     if (SendMessage(h, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow(h);
@@ -206,6 +208,8 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     RECT cr;
     GetClientRect(h, &cr);
     SendMessage(h, WM_SIZE, 0, MAKELPARAM(cr.right, cr.bottom));
+    if (!ZQWindowOf(h))
+        return nullptr;
     SendMessage(h, WM_MOVE, 0,
                 MAKELPARAM(w->Rect.left + w->ClientRect.left, w->Rect.top + w->ClientRect.top));
     if ((Style & WS_VISIBLE) && ZQWindowOf(h))

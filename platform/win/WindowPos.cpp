@@ -77,7 +77,10 @@ void ZQRecalcClientRect(TWindow* W)
 {
     NCCALCSIZE_PARAMS p;
     p.rgrc[0] = W->Rect;
-    SendMessage(W->Handle, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&p.rgrc[0]));
+    HWND h = W->Handle;
+    SendMessage(h, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&p.rgrc[0]));
+    if (!ZQWindowOf(h))
+        return; // the window procedure destroyed its window
     RECT c = p.rgrc[0];
     c.right = std::max(c.left, c.right);
     c.bottom = std::max(c.top, c.bottom);
@@ -191,8 +194,11 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT
     }
     w->Rect = nr;
     ZQMarkStackingChanged();
-    if (sized || (wp.flags & SWP_FRAMECHANGED))
+    if (sized || (wp.flags & SWP_FRAMECHANGED)) {
         ZQRecalcClientRect(w);
+        if (!ZQWindowOf(Wnd))
+            return TRUE;
+    }
     ZQEnsureBacking(w);
     if (wasShown && (moved || sized || zorder))
         ZQInvalidateUncovered(w, old);
@@ -260,11 +266,14 @@ BOOL ShowWindow(HWND Wnd, int Cmd)
             ZQInvalidateUncovered(w, w->Rect);
         ZQNotifyTopLevel(w, ztcHidden);
         auto& m = WM();
-        // Hiding a window takes the focus and capture from it and its children.
+        // Hiding a window takes the focus and capture from it and its children; the windows
+        // that lose them may destroy this one.
         if (m.Capture && (m.Capture == Wnd || IsChild(Wnd, m.Capture)))
             ReleaseCapture();
         if (m.Focus && (m.Focus == Wnd || IsChild(Wnd, m.Focus)))
             SetFocus(nullptr);
+        if (!ZQWindowOf(Wnd))
+            return was;
         if (!w->IsChild() && m.Active == Wnd) {
             // Activate the owner, or the next visible top-level window.
             HWND next = nullptr;

@@ -2,7 +2,6 @@
 // closes when the focus leaves for another window, on cancel mode and from its own message, and
 // gives the children back at their former places and widths. Separators and dividers follow the
 // bar's direction.
-#include "base/ZQFreeNotifyGuard.h"
 #include "ctrlbar_fixture.h"
 
 namespace {
@@ -117,12 +116,12 @@ TEST_F(Chevron, ThePopupClosedFromItsOwnMessageIsFreedAfterIt)
     LoadBar(Item("B", 60, 20));
     TChevronCtrlsPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    TZQFreeNotifyGuard alive(popup);
+    TFreedWatch watch(popup);
     SendMessage(popup->GetHandle(), UM_HIDEPOPUPWINDOW, 0, 0);
     EXPECT_FALSE(Bar->GetChevronBtn()->PopupWndVisible());
     EXPECT_EQ(Find<TControl>(Form, "B")->GetParent(), Bar);
     Pump();
-    EXPECT_FALSE(alive.Alive());
+    EXPECT_TRUE(watch.Freed());
 }
 
 TEST_F(Chevron, TheButtonShowsADoubleChevronAndADropArrow)

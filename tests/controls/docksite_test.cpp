@@ -1,7 +1,6 @@
 // Dock sites size themselves to their bars; a bar dragged with the mouse moves itself: into the
 // site under the pointer, or riding in a borderless host window over the desktop, floating after
 // the drop. A cancelled or refused drag leaves the bar where it was.
-#include "base/ZQFreeNotifyGuard.h"
 #include "ctrlbar_fixture.h"
 
 namespace {
@@ -202,7 +201,7 @@ TEST_F(DockSite, ACancelledDragOfAFloatingBarLeavesItInItsWindow)
     Release();
     auto* floating = dynamic_cast<TCustomDockForm*>(bar->GetParent());
     ASSERT_NE(floating, nullptr);
-    TZQFreeNotifyGuard alive(floating);
+    TFreedWatch watch(floating);
     TRect bounds = bar->GetBoundsRect();
 
     // Off its window and over the desktop for a while (the empty window would go now), then Esc.
@@ -210,7 +209,7 @@ TEST_F(DockSite, ACancelledDragOfAFloatingBarLeavesItInItsWindow)
     ASSERT_EQ(bar->GetParent(), ZQDockDragObject()->GetHostWnd());
     Press(VK_ESCAPE);
     Release();
-    ASSERT_TRUE(alive.Alive());
+    ASSERT_FALSE(watch.Freed());
     EXPECT_EQ(bar->GetParent(), floating);
     EXPECT_EQ(bar->GetBoundsRect(), bounds);
     EXPECT_TRUE(floating->GetVisible());
@@ -221,7 +220,7 @@ TEST_F(DockSite, ACancelledDragOfAFloatingBarLeavesItInItsWindow)
     Release();
     EXPECT_EQ(bar->GetHostDockSite(), TopSite);
     Pump();
-    EXPECT_FALSE(alive.Alive());
+    EXPECT_TRUE(watch.Freed());
 }
 
 TEST_F(DockSite, StartingADockDragClosesTheChevronPopup)

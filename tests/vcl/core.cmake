@@ -1,1 +1,1 @@
-list(APPEND ZQ_SOURCES component_test.cpp align_test.cpp)
+list(APPEND ZQ_SOURCES component_test.cpp align_test.cpp freed_watch_test.cpp)

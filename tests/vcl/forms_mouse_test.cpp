@@ -45,3 +45,24 @@ TEST_F(FormMouse, AControlFreedUnderThePointerIsNotToldItWasLeft)
 }
 
 } // namespace
+
+// A right click on a windowless control asks it for its context menu first; what it leaves
+// unhandled goes to its parent.
+TEST_F(FormMouse, TheContextMenuIsAskedOfTheWindowlessControlFirst)
+{
+    TForm* form = NewForm();
+    auto* windowless = new TPlainGraphic(form);
+    windowless->SetBounds(100, 10, 50, 50);
+    windowless->SetParent(form);
+    TEventLog log;
+    bool handled = false;
+    windowless->OnContextPopup = [&](TObject*, TPoint P, bool& Handled) {
+        log.push_back("windowless at " + IntToStr(P.x) + "," + IntToStr(P.y));
+        Handled = handled;
+    };
+    form->OnContextPopup = [&](TObject*, TPoint, bool&) { log.push_back("form"); };
+    Click(windowless, 5, 6, zmbRight);
+    handled = true;
+    Click(windowless, 5, 6, zmbRight);
+    EXPECT_EQ(log, (TEventLog{"windowless at 5,6", "form", "windowless at 5,6"}));
+}

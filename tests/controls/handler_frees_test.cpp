@@ -1,0 +1,700 @@
+// Handlers that free their own control, or its whole form: for every published event of every
+// control class that form files may name (the package's and the framework's), a handler frees the
+// control (or the form) and the event is caused the way a user causes it. Run under the address
+// sanitizer, nothing may touch the freed objects afterwards, and the application goes on.
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <set>
+
+#include "PackageFixture.h"
+#include "base/ZQCtlUtils.h"
+#include "base/ZQMemoryStorage.h"
+#include "base/ZQValueStoragePersistentData.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/CheckBox.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/RadioButton.h"
+#include "platform/vcl/Streaming.h"
+#include "tests/support/NamedCases.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestStream.h"
+
+namespace {
+
+// Events that no input can raise, with the reason. A case for them is listed and skipped with
+// the reason; the walk below fails for an event that is neither provoked nor listed here.
+struct TUnprovokable
+{
+    const char* Class; // and its descendants; nullptr: every class
+    const char* Event;
+    const char* Reason;
+};
+// Not provoked yet: the framework's drag-and-dock loop arrived with the docking work after these
+// tables were written.
+const char* const CNoDragLoop = "drag and dock events are not provoked here yet: the drag loop arrived after "
+                                "this table, and handlers that free the dragged control or the one under "
+                                "the pointer during a drag are untested";
+// Not provoked yet: the tree view arrived after these tables, and its node events take handler
+// types the table cannot bind yet.
+const char* const CNoTreeViewInput =
+    "tree view events are not provoked here yet: the tree view arrived after "
+    "this table, and handlers that free it from a node event are untested";
+// Not provoked yet: the colour controls arrived after these tables; their change events come from
+// popups and the colour dialog, which the table cannot drive yet.
+const char* const CNoColorInput =
+    "colour-control events are not provoked here yet: the colour controls arrived "
+    "after this table, and handlers that free them from these events are untested";
+const TUnprovokable CUnprovokable[] = {
+    {"TZQBrushStylePicker", "OnBrushStyleChanged", CNoColorInput},
+    {"TZQColorGrid", "OnColorChanged", CNoColorInput},
+    {"TZQColorPicker", "OnColorChanged", CNoColorInput},
+    {"TZQColorGrid", "OnMouseMove",
+     "the colour grid does not pass pointer moves on, so OnMouseMove never fires"},
+    {"TZQPenBrushPreview", "OnClick",
+     "the preview's control style has no click events, so OnClick never fires"},
+    {"TZQPenBrushPreview", "OnEnter", "the preview takes no focus, so no input raises its OnEnter"},
+    {"TZQPenBrushPreview", "OnExit", "the preview takes no focus, so no input raises its OnExit"},
+    {"TZQPenBrushPreview", "OnKeyDown", "the preview takes no focus, so no key reaches it"},
+    {"TZQPenBrushPreview", "OnKeyPress", "the preview takes no focus, so no key reaches it"},
+    {"TZQPenBrushPreview", "OnKeyUp", "the preview takes no focus, so no key reaches it"},
+    {nullptr, "OnDragDrop", CNoDragLoop},
+    {nullptr, "OnDragOver", CNoDragLoop},
+    {nullptr, "OnEndDrag", CNoDragLoop},
+    {nullptr, "OnStartDrag", CNoDragLoop},
+    {nullptr, "OnEndDock", CNoDragLoop},
+    {nullptr, "OnStartDock", CNoDragLoop},
+    {nullptr, "OnDockDrop", CNoDragLoop},
+    {nullptr, "OnDockOver", CNoDragLoop},
+    {nullptr, "OnUnDock", CNoDragLoop},
+    {nullptr, "OnGetSiteInfo", CNoDragLoop},
+    {"TZQCustomCtrlBar", "OnEnter",
+     "a click does not focus a control bar, so no input here raises its OnEnter"},
+    {"TZQCustomCtrlBar", "OnExit",
+     "a click does not focus a control bar, so no input here raises its OnExit"},
+    {"TZQDockSite", "OnEnter", "a click does not focus a dock site, so no input here raises its OnEnter"},
+    {"TZQDockSite", "OnExit", "a click does not focus a dock site, so no input here raises its OnExit"},
+    {"TZQPanel", "OnEnter", "a click does not focus a panel, so no input here raises its OnEnter"},
+    {"TZQPanel", "OnExit", "a click does not focus a panel, so no input here raises its OnExit"},
+    {"TZQPanel", "OnMouseWheel",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheel"},
+    {"TZQPanel", "OnMouseWheelDown",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheelDown"},
+    {"TZQPanel", "OnMouseWheelUp",
+     "the wheel goes to the focused control and a click does not focus a panel, so no input here raises its "
+     "OnMouseWheelUp"},
+    {"TZQScrollBox", "OnEnter", "a click does not focus a scroll box, so no input here raises its OnEnter"},
+    {"TZQScrollBox", "OnExit", "a click does not focus a scroll box, so no input here raises its OnExit"},
+    {"TZQScrollBox", "OnMouseWheel",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheel"},
+    {"TZQScrollBox", "OnMouseWheelDown",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheelDown"},
+    {"TZQScrollBox", "OnMouseWheelUp",
+     "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
+     "its OnMouseWheelUp"},
+    {"TZQTreeView", "OnAdvancedCustomDraw", CNoTreeViewInput},
+    {"TZQTreeView", "OnAdvancedCustomDrawItem", CNoTreeViewInput},
+    {"TZQTreeView", "OnChange", CNoTreeViewInput},
+    {"TZQTreeView", "OnChanging", CNoTreeViewInput},
+    {"TZQTreeView", "OnCollapsed", CNoTreeViewInput},
+    {"TZQTreeView", "OnCollapsing", CNoTreeViewInput},
+    {"TZQTreeView", "OnCompare", CNoTreeViewInput},
+    {"TZQTreeView", "OnCustomDraw", CNoTreeViewInput},
+    {"TZQTreeView", "OnCustomDrawItem", CNoTreeViewInput},
+    {"TZQTreeView", "OnDeletion", CNoTreeViewInput},
+    {"TZQTreeView", "OnEdited", CNoTreeViewInput},
+    {"TZQTreeView", "OnEditing", CNoTreeViewInput},
+    {"TZQTreeView", "OnExpanded", CNoTreeViewInput},
+    {"TZQTreeView", "OnExpanding", CNoTreeViewInput},
+    {"TZQTreeView", "OnGetImageIndex", CNoTreeViewInput},
+    {"TZQTreeView", "OnGetSelectedIndex", CNoTreeViewInput},
+    {"TWinControl", "OnConstrainedResize",
+     "a windowed control asks OnConstrainedResize only while it has no window: resizing a shown one does "
+     "not raise it"},
+    {nullptr, "OnDestroy",
+     "raised by the form's destructor: a handler that freed the form there would free it twice"},
+    {"TButtonControl", "OnDblClick",
+     "the button window class takes a double click as a second press and sends no BN_DOUBLECLICKED, and "
+     "the framework's buttons leave csDoubleClicks off, so OnDblClick is never raised"},
+};
+
+const TUnprovokable* FindUnprovokable(TClass C, const String& Event)
+{
+    for (const TUnprovokable& u : CUnprovokable)
+        if (Event == u.Event) {
+            if (!u.Class)
+                return &u;
+            for (TClass a = C; a; a = a->Parent)
+                if (a->Name == u.Class)
+                    return &u;
+        }
+    return nullptr;
+}
+
+class HandlerFrees;
+
+// What the event needs before its handler is bound, and how a user then raises it.
+struct TProvocation
+{
+    const char* Event;
+    std::function<void(HandlerFrees&)> Prepare; // may be empty
+    std::function<void(HandlerFrees&)> Provoke;
+};
+
+struct TFreeCase
+{
+    std::string Name;
+    TClass Class;
+    String Event;
+    bool FreesForm;
+    const TProvocation* Way = nullptr; // another way than the event's usual one
+};
+ZQ_PRINTS_CASE_NAME(TFreeCase)
+
+bool IsFormClass(TClass C)
+{
+    return C->InheritsFrom(TCustomForm::StaticClass());
+}
+
+// The classes the package and the framework register for form files, that can be made and are
+// controls. The framework's own are registered as an application registers them.
+std::vector<TClass> ControlClasses()
+{
+    ZQPackageLoad();
+    RegisterClasses({TForm::StaticClass(), TButton::StaticClass(), TLabel::StaticClass(),
+                     TCheckBox::StaticClass(), TRadioButton::StaticClass()});
+    std::vector<TClass> out;
+    for (TClass c : GetRegisteredClasses())
+        if (c->Create && c->InheritsFrom(TControl::StaticClass()))
+            out.push_back(c);
+    ZQPackageUnload();
+    std::sort(out.begin(), out.end(), [](TClass A, TClass B) { return A->Name < B->Name; });
+    return out;
+}
+
+std::vector<String> PublishedEvents(TClass C)
+{
+    std::vector<String> out;
+    for (const TPropInfo* p : C->AllProps())
+        if (p->Kind == tkMethod)
+            out.push_back(p->Name);
+    return out;
+}
+
+// One case per class, event and victim. A form frees itself in both passes, so it gets one.
+std::vector<TFreeCase> Cases()
+{
+    std::vector<TFreeCase> out;
+    for (TClass c : ControlClasses())
+        for (const String& e : PublishedEvents(c))
+            for (bool form : {false, true}) {
+                if (IsFormClass(c) && !form)
+                    continue;
+                out.push_back(
+                    TFreeCase{c->Name + "_" + e + (form ? "_FreesForm" : "_FreesControl"), c, e, form});
+            }
+    return out;
+}
+
+// A handler of the event's type that records that it ran and then frees the victim. It touches
+// nothing of itself after the delete: it lives in the freed control.
+template <typename R, typename... A> std::any FreeingHandler(bool* Fired, TComponent* Victim)
+{
+    return std::function<R(A...)>([Fired, Victim](A...) -> R {
+        *Fired = true;
+        delete Victim;
+        if constexpr (!std::is_void_v<R>)
+            return R();
+    });
+}
+
+template <typename R, typename... A>
+std::any FreeingHandlerFor(std::function<R(A...)>*, bool* Fired, TComponent* Victim)
+{
+    return FreeingHandler<R, A...>(Fired, Victim);
+}
+
+// The event types of the published events; the property's binder refuses the wrong one.
+template <typename... F> std::vector<std::function<std::any(bool*, TComponent*)>> HandlerMakers()
+{
+    return {[](bool* Fired, TComponent* Victim) {
+        return FreeingHandlerFor(static_cast<F*>(nullptr), Fired, Victim);
+    }...};
+}
+
+const std::vector<std::function<std::any(bool*, TComponent*)>>& AllHandlerMakers()
+{
+    static const auto makers =
+        HandlerMakers<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent,
+                      TContextPopupEvent, TDragDropEvent, TDragOverEvent, TEndDragEvent, TStartDockEvent,
+                      TStartDragEvent, TMouseWheelEvent, TMouseWheelUpDownEvent, TCanResizeEvent,
+                      TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent, TZQFilesDroppedEvent,
+                      TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
+                      TTranslateTextEvent>();
+    return makers;
+}
+
+class HandlerFrees : public TZQPackageFixture, public ::testing::WithParamInterface<TFreeCase>
+{
+protected:
+    TForm* Host = nullptr;      // the form the control lives on (the control itself for forms)
+    TControl* Target = nullptr; // the control whose event frees
+    TButton* Helper = nullptr;  // takes the focus and the clicks that go elsewhere
+    TForm* Other = nullptr;     // a second form, for activation
+    bool Fired = false;
+    TTempFolder Folder;
+
+    // Screen points, taken before anything is freed.
+    TPoint Centre, HelperPoint, OtherPoint;
+
+    void MakeTarget()
+    {
+        TClass cls = GetParam().Class;
+        if (IsFormClass(cls)) {
+            Host = dynamic_cast<TForm*>(cls->Create(nullptr));
+            ASSERT_NE(Host, nullptr);
+            Host->SetBounds(100, 100, 400, 300);
+            Host->Show();
+            Pump();
+            Target = Host;
+            return;
+        }
+        Host = NewForm(400, 300);
+        Helper = new TButton(Host); // first in the tab order: it has the focus
+        Helper->SetParent(Host);
+        Helper->SetBounds(300, 10, 80, 25);
+        Helper->SetName("Helper");
+        TObject* made = cls->Create(Host);
+        Target = dynamic_cast<TControl*>(made);
+        ASSERT_NE(Target, nullptr);
+        Target->SetName("Target");
+        Target->SetText("Text");
+        Target->SetParent(Host);
+        Target->SetBounds(20, 60, std::max(Target->GetWidth(), 160), std::max(Target->GetHeight(), 24));
+        Pump();
+        Helper->SetFocus();
+        Pump();
+    }
+
+    // What a class needs to raise its events at all: entries in a list, a stream of bytes.
+    void PrepareClass()
+    {
+        if (auto* combo = dynamic_cast<TZQComboBox*>(Target)) {
+            for (const char* s : {"alpha", "beta", "gamma"})
+                combo->GetItems()->Add(s);
+        }
+        if (auto* history = dynamic_cast<TZQHistoryEdit*>(Target)) {
+            auto* data = new TZQPersistentData(Host);
+            data->SetStorage(Storage.Get());
+            ASSERT_TRUE(ZQOpenAbsoluteKey(Storage.Get(), "HistoryLists\\Test", true));
+            Storage->WriteString("Entry0", "alpha");
+            Storage->WriteString("Entry1", "beta");
+            history->SetPersistentData(data);
+            history->SetHistoryKeyName("Test");
+        }
+        if (auto* binary = dynamic_cast<TZQBinaryEdit*>(Target))
+            binary->SetStream(Bytes.Get());
+        Pump();
+    }
+
+    // Through the published property where there is one, else as the property's setter does.
+    void AcceptDroppedFiles()
+    {
+        if (const TPropInfo* p = Target->ClassType()->FindProp("AcceptDroppedFiles"); p && p->Set)
+            p->Set(Target, TPropValue(true));
+        else
+            ZQSetAcceptDroppedFiles(dynamic_cast<TWinControl*>(Target), true);
+    }
+
+    // Binds the freeing handler to the event, whatever the event's type.
+    void Bind(TComponent* Victim)
+    {
+        const TPropInfo* p = Target->ClassType()->FindProp(GetParam().Event);
+        ASSERT_TRUE(p && p->SetMethod);
+        for (const auto& make : AllHandlerMakers()) {
+            std::any handler = make(&Fired, Victim);
+            try {
+                p->SetMethod(Target, "FreeingHandler", &handler);
+                return;
+            } catch (const std::bad_any_cast&) {
+            }
+        }
+        FAIL() << "no handler type fits " << GetParam().Event << "; add its type to AllHandlerMakers";
+    }
+
+    void TakePoints()
+    {
+        Centre = Target->ClientToScreen(TPoint{Target->GetClientWidth() / 2, Target->GetClientHeight() / 2});
+        if (Helper)
+            HelperPoint = Helper->ClientToScreen(TPoint{10, 10});
+        if (Other)
+            OtherPoint = Other->ClientToScreen(TPoint{20, 20});
+    }
+
+    // Input at screen points: nothing here looks at a control, which may be gone.
+    void MoveTo(TPoint P)
+    {
+        ZQInputMouseMove(P.x, P.y);
+        Pump();
+    }
+    void ClickAt(TPoint P, TZQMouseButton B = zmbLeft)
+    {
+        MoveTo(P);
+        ZQInputMouseButton(P.x, P.y, B, true);
+        Pump();
+        ZQInputMouseButton(P.x, P.y, B, false);
+        Pump();
+    }
+    void DoubleClickAt(TPoint P)
+    {
+        ClickAt(P);
+        ClickAt(P);
+    }
+    void WheelAt(TPoint P, int Notches)
+    {
+        ZQInputWheel(P.x, P.y, Notches * WHEEL_DELTA);
+        Pump();
+    }
+    // Drags the host form's bottom-right frame corner.
+    void ResizeHostByFrame()
+    {
+        RECT r;
+        GetWindowRect(Host->GetHandle(), &r);
+        TPoint corner{r.right - 2, r.bottom - 2};
+        MoveTo(corner);
+        ZQInputMouseButton(corner.x, corner.y, zmbLeft, true);
+        Pump();
+        MoveTo(TPoint{corner.x + 30, corner.y + 20});
+        ZQInputMouseButton(corner.x + 30, corner.y + 20, zmbLeft, false);
+        Pump();
+    }
+    TPoint CloseBoxOf(TForm* Form)
+    {
+        RECT r;
+        HWND h = Form->GetHandle();
+        GetWindowRect(h, &r);
+        for (int y = r.top; y < r.top + 30; ++y)
+            for (int x = r.right - 1; x > r.right - 60; --x)
+                if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                    return TPoint{x, y};
+        ADD_FAILURE() << "the form has no close box";
+        return TPoint{r.right - 5, r.top + 5};
+    }
+    // Opens the list, moves its selection and takes the row with Enter.
+    void ChooseFromList()
+    {
+        ClickAt(Centre);
+        Press(VK_DOWN, {ssAlt});
+        Press(VK_DOWN);
+        Press(VK_RETURN);
+    }
+
+public:
+    static const std::vector<TProvocation>& Provocations();
+    struct TOtherWay
+    {
+        const char* Class;
+        const char* Way;
+        TProvocation How;
+    };
+    static const std::vector<TOtherWay>& OtherWays();
+
+protected:
+    static const TProvocation* FindProvocation(const String& Event)
+    {
+        for (const TProvocation& p : Provocations())
+            if (Event == p.Event)
+                return &p;
+        return nullptr;
+    }
+
+    TComPtr<IZQValueStorage> Storage = ZQCreateMemoryStorage();
+    TComPtr<IStream> Bytes{new TTestStream(256)};
+};
+
+const std::vector<TProvocation>& HandlerFrees::Provocations()
+{
+    using T = HandlerFrees;
+    auto focusThenType = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Type("1");
+    };
+    auto wheel = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.WheelAt(F.Centre, -1);
+        F.WheelAt(F.Centre, 1);
+    };
+    auto closeBox = [](T& F) { F.ClickAt(F.CloseBoxOf(F.Host)); };
+    auto otherForm = [](T& F) {
+        F.Other = new TForm(nullptr);
+        F.Other->SetBounds(600, 450, 200, 150);
+        F.Other->Show();
+        F.Pump();
+    };
+    // A control that fills its form is resized with it, by the form's frame.
+    auto fillHost = [](T& F) {
+        if (F.Target != F.Host)
+            F.Target->SetAlign(alClient);
+    };
+    auto resizeHost = [](T& F) { F.ResizeHostByFrame(); };
+    static const std::vector<TProvocation> list = {
+        {"OnClick", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnDblClick", nullptr, [](T& F) { F.DoubleClickAt(F.Centre); }},
+        {"OnMouseDown", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnMouseUp", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnMouseMove", nullptr,
+         [](T& F) {
+             F.MoveTo(TPoint{5, 5});
+             F.MoveTo(F.Centre);
+             F.MoveTo(TPoint{F.Centre.x + 1, F.Centre.y});
+         }},
+        {"OnContextPopup", nullptr, [](T& F) { F.ClickAt(F.Centre, zmbRight); }},
+        {"OnMouseWheel", nullptr, wheel},
+        {"OnMouseWheelDown", nullptr, wheel},
+        {"OnMouseWheelUp", nullptr, wheel},
+        {"OnKeyDown", nullptr, focusThenType},
+        {"OnKeyUp", nullptr, focusThenType},
+        {"OnKeyPress", nullptr, focusThenType},
+        {"OnEnter", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnExit", nullptr,
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.ClickAt(F.HelperPoint);
+         }},
+        // A combo box changes its text by a choice from the list; the edits by typing.
+        {"OnChange", nullptr,
+         [focusThenType](T& F) {
+             if (dynamic_cast<TZQCustomComboBox*>(F.Target))
+                 F.ChooseFromList();
+             else
+                 focusThenType(F);
+         }},
+        {"OnAfterTextChange", nullptr, [](T& F) { F.ChooseFromList(); }},
+        {"OnTranslateListItemText", nullptr, [](T& F) { F.ChooseFromList(); }},
+        // No input changes a combo box's items: the program does.
+        {"OnListChanged", nullptr,
+         [](T& F) { dynamic_cast<TZQComboBox*>(F.Target)->GetItems()->Add("delta"); }},
+        {"OnFilesDropped", [](T& F) { F.AcceptDroppedFiles(); },
+         [](T& F) {
+             String file = F.Folder.File("dropped.bin");
+             TTempFolder::WriteBytes(file, "0123456789");
+             ZQInputDropFiles(F.Centre.x, F.Centre.y, {file});
+             F.Pump();
+         }},
+        {"OnCursorPosChanged", nullptr,
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.Press(VK_RIGHT);
+         }},
+        {"OnStreamContentsChanged", nullptr, focusThenType},
+        // Undo has no key of its own: an application's command calls it.
+        {"OnAfterUndo", nullptr,
+         [focusThenType](T& F) {
+             focusThenType(F);
+             dynamic_cast<TZQBinaryEdit*>(F.Target)->Undo();
+             F.Pump();
+         }},
+        {"OnResize", fillHost, resizeHost},
+        {"OnCanResize", fillHost, resizeHost},
+        {"OnConstrainedResize", fillHost, resizeHost},
+        // The form's own events.
+        {"OnActivate", otherForm,
+         [](T& F) {
+             F.ClickAt(F.OtherPoint);
+             F.ClickAt(F.Centre);
+         }},
+        {"OnDeactivate", otherForm,
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.ClickAt(F.OtherPoint);
+         }},
+        {"OnClose", nullptr, closeBox},
+        {"OnCloseQuery", nullptr, closeBox},
+        {"OnHide", nullptr, closeBox},
+        // A form is shown, painted anew and read from its form file by the program.
+        {"OnShow", nullptr,
+         [](T& F) {
+             F.Host->Hide();
+             F.Pump();
+             F.Host->Show();
+             F.Pump();
+         }},
+        {"OnPaint", nullptr,
+         [](T& F) {
+             F.Host->Invalidate();
+             F.Pump();
+         }},
+        {"OnCreate", nullptr,
+         [](T& F) {
+             ReadComponentFromText("object Host: TForm\n  Caption = 'Read'\nend\n", F.Host);
+             F.Pump();
+         }},
+    };
+    return list;
+}
+
+// Deeper paths to some events: the keys and buttons that raise them, and the parts of a control
+// (spin buttons, drop-down lists) that raise its events.
+const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
+{
+    using T = HandlerFrees;
+    auto tabIn = [](T& F) { F.Press(VK_TAB); };
+    auto tabInAndOut = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_TAB, {ssShift});
+    };
+    auto space = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_SPACE);
+    };
+    // Alt+G: the key, and the character it types with Alt held.
+    auto mnemonic = [](T& F) {
+        for (auto [key, down] : {std::pair{VK_MENU, true}, {'G', true}})
+            ZQInputKey(WORD(key), down);
+        ZQInputChar(U'g');
+        F.Pump();
+        for (WORD key : {WORD('G'), WORD(VK_MENU)}) {
+            ZQInputKey(key, false);
+            F.Pump();
+        }
+    };
+    auto withMnemonic = [](T& F) { F.Target->SetText("&Go"); };
+    auto escape = [](T& F) { F.Press(VK_ESCAPE); };
+    auto cancel = [](T& F) { dynamic_cast<TButton*>(F.Target)->SetCancel(true); };
+    auto spinUp = [](T& F) {
+        TControl* up = dynamic_cast<TZQCustomIntEdit*>(F.Target)->GetSpinBtnPanel();
+        F.ClickAt(up->ClientToScreen(TPoint{up->GetClientWidth() / 2, 2}));
+    };
+    auto upKey = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_UP);
+    };
+    // Opens the list with the drop-down button and clicks its second row.
+    auto listClick = [](T& F) {
+        auto* combo = dynamic_cast<TZQCustomComboBox*>(F.Target);
+        TControl* button = combo->GetDropDnButton();
+        F.ClickAt(button->ClientToScreen(TPoint{button->GetWidth() / 2, button->GetHeight() / 2}));
+        TZQPopupListWindow* list = combo->GetPopupWindow();
+        ASSERT_TRUE(list->ListVisible());
+        F.ClickAt(list->ClientToScreen(TPoint{10, list->ItemHeight() + list->ItemHeight() / 2}));
+    };
+    // A combo box showing an item loses its text when its list is emptied (by the program).
+    auto chosen = [](T& F) { dynamic_cast<TZQComboBox*>(F.Target)->SetItemIndex(0); };
+    auto emptyList = [](T& F) { dynamic_cast<TZQComboBox*>(F.Target)->GetItems()->Clear(); };
+    auto arrowKey = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_RIGHT);
+    };
+    static const std::vector<TOtherWay> list = {
+        {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
+        {"TButton", "BySpace", {"OnClick", nullptr, space}},
+        {"TButton", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
+        {"TCheckBox", "BySpace", {"OnClick", nullptr, space}},
+        {"TCheckBox", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
+        {"TZQCheckBox", "BySpace", {"OnClick", nullptr, space}},
+        {"TCheckBox", "ByMnemonic", {"OnEnter", withMnemonic, mnemonic}},
+        {"TZQCheckBox", "ByMnemonic", {"OnEnter", withMnemonic, mnemonic}},
+        {"TZQComboBox", "ByEmptyingTheList", {"OnChange", chosen, emptyList}},
+        {"TZQComboBox", "ByEmptyingTheList", {"OnAfterTextChange", chosen, emptyList}},
+        {"TZQIntegerEdit", "BySpinButton", {"OnChange", nullptr, spinUp}},
+        {"TZQIntegerEdit", "ByUpKey", {"OnChange", nullptr, upKey}},
+        {"TZQIntegerEdit", "BySpinButton", {"OnEnter", nullptr, spinUp}},
+        {"TZQComboBox", "ByListClick", {"OnChange", nullptr, listClick}},
+        {"TZQComboBox", "ByListClick", {"OnAfterTextChange", nullptr, listClick}},
+        {"TZQComboBox", "ByListClick", {"OnTranslateListItemText", nullptr, listClick}},
+        {"TZQHistoryEdit", "ByListClick", {"OnChange", nullptr, listClick}},
+        {"TZQHistoryEdit", "ByListClick", {"OnAfterTextChange", nullptr, listClick}},
+        {"TZQBinaryEdit", "ByArrowKey", {"OnCursorPosChanged", nullptr, arrowKey}},
+        {"TZQEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQIntegerEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQIntegerEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQComboBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQComboBox", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQHistoryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQBinaryEdit", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQBinaryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TButton", "ByTab", {"OnExit", nullptr, tabInAndOut}},
+        {"TZQCheckBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+    };
+    return list;
+}
+
+std::vector<TFreeCase> OtherWayCases()
+{
+    ControlClasses(); // registers them
+    std::vector<TFreeCase> out;
+    for (const auto& w : HandlerFrees::OtherWays())
+        for (bool form : {false, true}) {
+            TClass c = GetClass(w.Class);
+            out.push_back(TFreeCase{String(w.Class) + "_" + w.How.Event + "_" + w.Way +
+                                        (form ? "_FreesForm" : "_FreesControl"),
+                                    c, w.How.Event, form, &w.How});
+        }
+    return out;
+}
+
+TEST_P(HandlerFrees, NothingTouchesWhatTheHandlerFreed)
+{
+    const TFreeCase& c = GetParam();
+    if (const TUnprovokable* u = FindUnprovokable(c.Class, c.Event))
+        GTEST_SKIP() << u->Reason;
+    const TProvocation* how = c.Way ? c.Way : FindProvocation(c.Event);
+    ASSERT_NE(how, nullptr) << "no way to raise " << c.Event << ": provoke it or list it with a reason";
+
+    MakeTarget();
+    ASSERT_NE(Target, nullptr);
+    Host->SetName("Host");
+    PrepareClass();
+    if (how->Prepare)
+        how->Prepare(*this);
+    Pump();
+    TakePoints();
+    Bind(c.FreesForm ? static_cast<TComponent*>(Host) : Target);
+    ASSERT_FALSE(Fired) << "binding the handler raised the event";
+
+    how->Provoke(*this);
+    ASSERT_TRUE(Fired) << c.Event << " was not raised";
+
+    // The victim is gone, and the application goes on with what is left.
+    bool hostLeft = false;
+    for (int i = 0; Screen && i < Screen->GetCustomFormCount(); ++i)
+        if (Screen->GetCustomForm(i)->GetName() == "Host") {
+            hostLeft = true;
+            EXPECT_EQ(Screen->GetCustomForm(i)->FindComponent("Target"), nullptr);
+        }
+    EXPECT_EQ(hostLeft, !c.FreesForm);
+    MoveTo(TPoint{3, 3});
+    AdvanceTime(50);
+    if (hostLeft && Helper)
+        ClickAt(HelperPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPublishedEvent, HandlerFrees, ::testing::ValuesIn(Cases()), TZQCaseName());
+INSTANTIATE_TEST_SUITE_P(OtherWays, HandlerFrees, ::testing::ValuesIn(OtherWayCases()), TZQCaseName());
+
+// The lists of the walk name only events that some class publishes, so that they stay honest.
+TEST(HandlerFreesTables, NameOnlyPublishedEvents)
+{
+    std::set<String> published;
+    for (TClass c : ControlClasses())
+        for (const String& e : PublishedEvents(c))
+            published.insert(e);
+    for (const TUnprovokable& u : CUnprovokable)
+        EXPECT_TRUE(published.count(u.Event)) << u.Event;
+    for (const auto& p : HandlerFrees::Provocations())
+        EXPECT_TRUE(published.count(p.Event)) << p.Event;
+    for (const auto& w : HandlerFrees::OtherWays()) {
+        TClass c = GetClass(w.Class);
+        ASSERT_NE(c, nullptr) << w.Class;
+        auto events = PublishedEvents(c);
+        EXPECT_NE(std::find(events.begin(), events.end(), String(w.How.Event)), events.end())
+            << w.Class << " " << w.How.Event;
+    }
+}
+
+} // namespace
