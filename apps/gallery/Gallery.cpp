@@ -1,5 +1,7 @@
 #include "apps/gallery/Gallery.h"
 
+#include <vector>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -95,10 +97,17 @@ int TGallery::RunInteractive(int QuitAfterMs)
     }
     ShowStartWindows();
     if (FOptions.ShowPages) {
+        std::vector<TGalleryPage*> pages;
         for (size_t i = 0; i < FPageInfos.size(); ++i) {
-            TGalleryPage* page = OpenPage(i);
+            pages.push_back(OpenPage(i));
             Application->ProcessMessages();
-            page->PrepareScreenshot();
+        }
+        // Preparing a page may activate its form, which ends what an earlier page opened (a list
+        // closes when its form loses the activation): prepare from the last page to the first, so
+        // that the pages first in the list keep their state in front.
+        for (auto it = pages.rbegin(); it != pages.rend(); ++it) {
+            (*it)->PrepareScreenshot();
+            Application->ProcessMessages();
         }
         // Shown already; showing it again would activate it over the last page.
         Application->SetShowMainForm(false);
