@@ -127,6 +127,9 @@ void ZQWriteFileAtomically(const String& FileName, const String& Contents,
     constexpr const char* routine = "ZQWriteFileAtomically";
     if (ExtractFileName(FileName).empty())
         Fail(routine, FileName, "names no file");
+    // Never write what the reader would refuse: the old file stays, and can still be read.
+    if (Contents.size() > MaxFileSize)
+        Fail(routine, FileName, "would be larger than 64 MiB and could not be read back; it stays as it was");
     // A link stays a link: its target is what gets replaced.
     const String target = ZQResolveFileLinks(FileName);
     const String folder = ExtractFilePath(target), name = ExtractFileName(target);

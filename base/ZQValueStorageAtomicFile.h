@@ -25,6 +25,7 @@ String ZQResolveFileLinks(const String& FileName);
 // the link stays. Temporary files that earlier, interrupted saves of the file left in its folder
 // are removed once the save is done. A new file is readable by its owner only, since settings may
 // hold what the user typed; a replaced file keeps its permissions. Failures raise EZQException
-// naming the file and remove the temporary file.
+// naming the file and remove the temporary file; so do contents larger than ZQReadWholeFile reads,
+// before anything changes.
 void ZQWriteFileAtomically(const String& FileName, const String& Contents,
                            const TZQBeforeReplaceHook& BeforeReplace = nullptr);

@@ -440,3 +440,13 @@ TEST_F(FileStorageTest, SettingsLiveInTheDesktopConfigFolder)
 }
 
 } // namespace
+
+TEST_F(FileStorageTest, ContentsTooLargeToReadBackAreNotWritten)
+{
+    ZQWriteFileAtomically(Path(), "old");
+    const String huge(size_t(64) << 20 | 1, 'x');
+    EXPECT_THROW(ZQWriteFileAtomically(Path(), huge), EZQException);
+    String back;
+    ASSERT_TRUE(ZQReadWholeFile(Path(), back));
+    EXPECT_EQ(back, "old");
+}
