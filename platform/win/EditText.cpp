@@ -13,20 +13,6 @@ bool IsSpace(char32_t C)
     return C == ' ' || C == '\t';
 }
 
-// Word classes for the word movements: runs of one class form a word.
-enum TCharClass { ccSpace, ccWord, ccPunct, ccBreak };
-
-TCharClass ClassOf(char32_t C)
-{
-    if (C == '\r' || C == '\n')
-        return ccBreak;
-    if (IsSpace(C) || C == 0xA0)
-        return ccSpace;
-    if ((C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C >= 0x80)
-        return ccWord;
-    return ccPunct;
-}
-
 void AppendUtf8(std::string& Out, char32_t C)
 {
     if (C < 0x80) {
@@ -316,61 +302,17 @@ bool TEditText::Undo(TEditRange& Restored)
 
 int TEditText::NextWordStart(int Pos) const
 {
-    int n = Length();
-    int i = Snap(Pos);
-    if (i >= n)
-        return n;
-    if (IsBreakAt(i)) {
-        i += 2;
-    } else {
-        TCharClass c = ClassOf(FText[size_t(i)]);
-        if (c != ccSpace)
-            while (i < n && ClassOf(FText[size_t(i)]) == c)
-                ++i;
-    }
-    while (i < n && ClassOf(FText[size_t(i)]) == ccSpace)
-        ++i;
-    return i;
+    return ZQNextWordStart(TWordText{FText, FMultiLine}, Pos);
 }
 
 int TEditText::PrevWordStart(int Pos) const
 {
-    int i = Snap(Pos);
-    while (i > 0 && ClassOf(FText[size_t(i) - 1]) == ccSpace)
-        --i;
-    if (i > 0 && ClassOf(FText[size_t(i) - 1]) == ccBreak) {
-        if (i < Snap(Pos))
-            return i; // the spaces that begin a line form its first stop
-        i = Snap(i - 1);
-        while (i > 0 && ClassOf(FText[size_t(i) - 1]) == ccSpace)
-            --i;
-        if (i > 0 && ClassOf(FText[size_t(i) - 1]) == ccBreak)
-            return i;
-    }
-    if (i > 0) {
-        TCharClass c = ClassOf(FText[size_t(i) - 1]);
-        while (i > 0 && ClassOf(FText[size_t(i) - 1]) == c)
-            --i;
-    }
-    return i;
+    return ZQPrevWordStart(TWordText{FText, FMultiLine}, Pos);
 }
 
 TEditRange TEditText::WordAt(int Pos) const
 {
-    int n = Length();
-    int i = Snap(Pos);
-    // Past the end of a line the word is the one the line ends with.
-    if (i > 0 && (i == n || ClassOf(FText[size_t(i)]) == ccBreak))
-        --i;
-    if (i < 0 || i >= n || ClassOf(FText[size_t(i)]) == ccBreak)
-        return TEditRange{Snap(Pos), Snap(Pos)};
-    TCharClass c = ClassOf(FText[size_t(i)]);
-    int s = i, e = i + 1;
-    while (s > 0 && ClassOf(FText[size_t(s) - 1]) == c)
-        --s;
-    while (e < n && ClassOf(FText[size_t(e)]) == c)
-        ++e;
-    return TEditRange{s, e};
+    return ZQWordAt(TWordText{FText, FMultiLine}, Pos);
 }
 
 // ---- Layout ----------------------------------------------------------------------------------

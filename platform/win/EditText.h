@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/TextWords.h"
+
 // Measures a run of display characters: the right edge of each, in pixels from the run's start.
 using TEditMeasure = std::function<void(std::u32string_view Run, std::vector<int>& RightEdges)>;
 
@@ -29,11 +31,6 @@ enum TEditUndo {
     euMerge  // typing and deleting: extends the last record when it continues it
 };
 
-struct TEditRange
-{
-    int Start = 0;
-    int End = 0;
-};
 
 std::u32string ZQEditFromUtf8(std::string_view Utf8);
 std::string ZQEditToUtf8(std::u32string_view Text);
