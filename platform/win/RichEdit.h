@@ -23,6 +23,7 @@
 #pragma once
 
 #include "platform/win/CommCtrl.h"
+#include "platform/win/Gdi.h"
 #include "platform/win/RichText.h"
 #include "platform/win/WinConsts.h"
 
