@@ -1,0 +1,97 @@
+#include "platform/win/RichTextEncoding.h"
+
+#include <cstdint>
+
+void ZQAppendUtf8(std::string& Out, char32_t Ch)
+{
+    if ((Ch >= 0xD800 && Ch <= 0xDFFF) || Ch > 0x10FFFF)
+        Ch = kReplacementChar;
+    if (Ch < 0x80) {
+        Out += char(Ch);
+    } else if (Ch < 0x800) {
+        Out += char(0xC0 | (Ch >> 6));
+        Out += char(0x80 | (Ch & 0x3F));
+    } else if (Ch < 0x10000) {
+        Out += char(0xE0 | (Ch >> 12));
+        Out += char(0x80 | ((Ch >> 6) & 0x3F));
+        Out += char(0x80 | (Ch & 0x3F));
+    } else {
+        Out += char(0xF0 | (Ch >> 18));
+        Out += char(0x80 | ((Ch >> 12) & 0x3F));
+        Out += char(0x80 | ((Ch >> 6) & 0x3F));
+        Out += char(0x80 | (Ch & 0x3F));
+    }
+}
+
+char32_t ZQNextUtf8(std::string_view Text, size_t& Pos)
+{
+    const auto byte = [&](size_t I) { return static_cast<unsigned char>(Text[I]); };
+    const unsigned char lead = byte(Pos++);
+    if (lead < 0x80)
+        return lead;
+    int extra;
+    char32_t ch;
+    // The range the second byte must fall in rules out overlong forms, surrogates and values past
+    // U+10FFFF at the first byte where they show.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        ch = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        ch = lead & 0x0F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        ch = lead & 0x07;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return kReplacementChar;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (Pos >= Text.size())
+            return kReplacementChar;
+        const unsigned char next = byte(Pos);
+        if (next < low || next > high)
+            return kReplacementChar; // the byte that broke the sequence starts the next one
+        low = 0x80;
+        high = 0xBF;
+        ch = (ch << 6) | (next & 0x3F);
+        ++Pos;
+    }
+    return ch;
+}
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F; the rest of its upper half is ISO-8859-1. The five bytes the code
+// page leaves undefined read as U+FFFD.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char32_t ZQCodePageChar(int CodePage, unsigned char B)
+{
+    if (B >= 0x80 && B <= 0x9F && CodePage != 28591)
+        return kCp1252High[B - 0x80];
+    return B;
+}
+
+int ZQCharsetCodePage(int Charset)
+{
+    switch (Charset) {
+    case 0: return 1252; // ANSI_CHARSET
+    case 2: return 1252; // SYMBOL_CHARSET: the byte is the glyph; read it as the Western code page
+    default: return 0;
+    }
+}

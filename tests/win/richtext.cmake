@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES richtext_reader_test.cpp)
