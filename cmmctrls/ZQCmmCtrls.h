@@ -5,3 +5,5 @@
 #include "cmmctrls/ZQCustomTreeView.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"
+#include "cmmctrls/ZQCustomRichedit.h"
+#include "cmmctrls/ZQRichedit.h"
