@@ -12,6 +12,7 @@
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
 #include "platform/vcl/Button.h"
+#include "cmmctrls/ZQCmmCtrls.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/RadioButton.h"
@@ -115,6 +116,9 @@ const TUnprovokable CUnprovokable[] = {
     {"TWinControl", "OnConstrainedResize",
      "a windowed control asks OnConstrainedResize only while it has no window: resizing a shown one does "
      "not raise it"},
+    {"TCustomRichEdit", "OnSaveClipboard",
+     "raised only while the program destroys or re-creates the window of a live rich edit (freeing the "
+     "control or its form does not raise it), which no input does"},
     {nullptr, "OnDestroy",
      "raised by the form's destructor: a handler that freed the form there would free it twice"},
     {"TButtonControl", "OnDblClick",
@@ -234,7 +238,8 @@ const std::vector<std::function<std::any(bool*, TComponent*)>>& AllHandlerMakers
                       TStartDragEvent, TMouseWheelEvent, TMouseWheelUpDownEvent, TCanResizeEvent,
                       TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent, TZQFilesDroppedEvent,
                       TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
-                      TTranslateTextEvent>();
+                      TTranslateTextEvent, TRichEditProtectChangeEvent, TRichEditResizeEvent,
+                      TRichEditSaveClipboard>();
     return makers;
 }
 
@@ -497,6 +502,29 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              focusThenType(F);
              dynamic_cast<TZQBinaryEdit*>(F.Target)->Undo();
              F.Pump();
+         }},
+        // The rich edit: a click moves the selection, Enter makes the text taller, and Delete at the
+        // start of protected text asks whether it may change.
+        {"OnSelectionChange", nullptr,
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.Press(VK_HOME);
+         }},
+        {"OnResizeRequest", nullptr,
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.Press(VK_RETURN);
+         }},
+        {"OnProtectChange",
+         [](T& F) {
+             auto* rich = dynamic_cast<TCustomRichEdit*>(F.Target);
+             rich->SelectAll();
+             rich->GetSelAttributes()->SetProtected(true);
+         },
+         [](T& F) {
+             F.ClickAt(F.Centre);
+             F.Press(VK_HOME);
+             F.Press(VK_DELETE);
          }},
         {"OnResize", fillHost, resizeHost},
         {"OnCanResize", fillHost, resizeHost},
