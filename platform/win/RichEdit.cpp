@@ -457,6 +457,8 @@ LRESULT DialogCode(const TRichEditState& S, const MSG* Key)
 LRESULT OnCreate(HWND Wnd, const CREATESTRUCT* Cs)
 {
     auto* s = new TRichEditState(Wnd);
+    s->VBar = (DWORD(Cs->style) & WS_VSCROLL) != 0;
+    s->HBar = (DWORD(Cs->style) & WS_HSCROLL) != 0;
     TWindow* w = ZQWindowOf(Wnd);
     w->ClassData = s;
     w->FreeClassData = [](TWindow* W) {

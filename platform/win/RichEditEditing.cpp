@@ -159,11 +159,18 @@ bool RichChanged(TRichEditState& S)
 
 bool RichReplaceSelection(TRichEditState& S, const TRichPiece& Input, TEditUndo Undo, UINT Msg, bool ByUser)
 {
+    return RichReplaceRange(S, S.SelStart(), S.SelEnd(), Input, Undo, Msg, ByUser);
+}
+
+bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Input, TEditUndo Undo, UINT Msg,
+                      bool ByUser)
+{
     if (ByUser && ReadOnly(S)) {
         MessageBeep(MB_OK);
         return false;
     }
-    int start = S.SelStart(), end = S.SelEnd();
+    int start = std::clamp(std::min(Start, End), 0, S.Text.Length());
+    int end = std::clamp(std::max(Start, End), 0, S.Text.Length());
     bool alive = true;
     if (!ProtectionAllows(S, start, end, Msg, alive)) {
         if (alive)
@@ -205,9 +212,7 @@ bool RichDeleteRange(TRichEditState& S, int Start, int End, UINT Msg)
     End = std::clamp(End, 0, S.Text.Length());
     if (Start == End)
         return true;
-    S.Anchor = std::min(Start, End);
-    S.Caret = std::max(Start, End);
-    return RichReplaceSelection(S, TRichPiece{}, euMerge, Msg, true);
+    return RichReplaceRange(S, Start, End, TRichPiece{}, euMerge, Msg, true);
 }
 
 void RichSetDocument(TRichEditState& S, const TRichDocument& Doc)

@@ -53,6 +53,9 @@ struct TRichEditState
     DWORD EventMask = 0;
     int Limit = 32767;
     bool NoWrap = false; // EM_SETTARGETDEVICE with a line width of 1
+    // The scroll bars the window was made with: a bar that is not needed is hidden, which takes its
+    // style bit away, so the style alone cannot tell whether the bar should come back.
+    bool VBar = false, HBar = false;
     bool Focused = false;
     bool Modified = false;
     bool SelectionHidden = false; // EM_HIDESELECTION
@@ -101,6 +104,8 @@ bool RichCommand(TRichEditState& S, WORD Code);
 // when it would change protected text the parent does not release, or in a read-only window
 // when ByUser; cut to the limit. Answers false too when the window went away.
 bool RichReplaceSelection(TRichEditState& S, const TRichPiece& Piece, TEditUndo Undo, UINT Msg, bool ByUser);
+bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Piece, TEditUndo Undo, UINT Msg,
+                      bool ByUser);
 bool RichDeleteRange(TRichEditState& S, int Start, int End, UINT Msg);
 // The format typing inserts at the caret.
 TRichCharFormat RichInsertFormat(const TRichEditState& S);

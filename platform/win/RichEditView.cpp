@@ -154,9 +154,9 @@ void UpdateScrollBars(TRichEditState& S)
         si.nPos = Pos;
         SetScrollInfo(S.Wnd, Bar, &si, TRUE);
     };
-    if (st & WS_VSCROLL)
+    if (S.VBar)
         set(SB_VERT, S.ContentHeight, fr.bottom - fr.top, S.TopY);
-    if (st & WS_HSCROLL)
+    if (S.HBar)
         set(SB_HORZ, S.ContentWidth, fr.right - fr.left, S.XOffset);
 }
 

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES comctrls_richedit_test.cpp comctrls_richedit_input_test.cpp)
