@@ -19,7 +19,7 @@ std::string WriteRichText(const TRichDocument& Document);
 bool ReadPlainText(std::string_view Bytes, const TRichCharFormat& Format, TRichDocument& Document,
                    std::string& Error);
 // Writes the text of the document, paragraphs ended by line breaks (LF), UTF-8 without a
-// byte-order mark.
+// byte-order mark (unless the text starts with U+FEFF, which would read back as one).
 std::string WritePlainText(const TRichDocument& Document);
 // True when the bytes start like formatted text.
 bool LooksLikeRichText(std::string_view Bytes);

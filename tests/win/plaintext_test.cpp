@@ -99,6 +99,21 @@ TEST(PlainText, WritesParagraphsEndedByLineFeeds)
     EXPECT_EQ(TextOf(back), "Gr\u00FC\u00DFe|x||\tend");
 }
 
+TEST(PlainText, LeadingZeroWidthNoBreakSpaceSurvivesWritingAndReading)
+{
+    // U+FEFF after a byte-order mark is text; written out it must not turn into a mark itself.
+    TRichDocument doc;
+    std::string error;
+    ASSERT_TRUE(ReadPlainText(std::string("\xFF\xFE\xFF\xFE"
+                                          "a\0",
+                                          6),
+                              CharFormat(), doc, error));
+    ASSERT_EQ(TextOf(doc), "\uFEFFa");
+    TRichDocument back;
+    ASSERT_TRUE(ReadPlainText(WritePlainText(doc), CharFormat(), back, error));
+    EXPECT_EQ(back, doc);
+}
+
 TEST(PlainText, TenMegabyteLineReadsAndWritesQuickly)
 {
     std::string line(10 << 20, 'x');
