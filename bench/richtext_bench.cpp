@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BestTimes.h"
 #include "platform/win/RichTextFormat.h"
 
 namespace {
@@ -76,26 +77,6 @@ void BM_WriteRichText(benchmark::State& State)
 BENCHMARK(BM_ReadRichText)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_WriteRichText)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    // The best of the repetitions: the machine is shared, and other work only ever adds time.
-    std::map<std::string, double> MsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
-            if (!fresh)
-                it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,7 +92,7 @@ int main(int argc, char** argv)
     std::printf("The large file: %zu bytes, %zu paragraphs, %zu runs\n", GFiles[1024].size(),
                 GDocuments[1024].Paragraphs.size(), runs);
 
-    TFigures figures;
+    TBestTimes figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     for (const char* what : {"ReadRichText", "WriteRichText"}) {
         const std::string name = std::string("BM_") + what;
