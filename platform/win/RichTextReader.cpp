@@ -571,12 +571,6 @@ private:
             ch = char32_t(Param + 65536);
         else if (Param >= 0 && Param <= 0x10FFFF)
             ch = char32_t(Param);
-        if (Top().Dest == TDest::Body || Top().Dest == TDest::ListText) {
-            if (ch == '\r' || ch == '\n') {
-                ParagraphBreak();
-                return;
-            }
-        }
         Character(ch);
     }
 
@@ -675,6 +669,10 @@ private:
     {
         if (Ch == 0)
             return; // a text holds no NUL
+        if (Ch == '\r' || Ch == '\n') {
+            ParagraphBreak(); // nor line ends: written as \'0d or \u10, they end the paragraph
+            return;
+        }
         const TDest dest = Top().Dest;
         if (dest == TDest::FontTable) {
             if (FFontOpen)
