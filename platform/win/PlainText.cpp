@@ -8,6 +8,8 @@ namespace {
 
 enum class TEncoding { Utf8, Utf16LE, Utf16BE };
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 class TPlainTextReader
 {
 public:
@@ -17,7 +19,7 @@ public:
     {
         TEncoding encoding = TEncoding::Utf8;
         size_t pos = 0;
-        if (Bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        if (Bytes.substr(0, 3) == kUtf8Bom) {
             pos = 3;
         } else if (Bytes.substr(0, 2) == "\xFF\xFE") {
             encoding = TEncoding::Utf16LE;
@@ -114,5 +116,9 @@ std::string WritePlainText(const TRichDocument& Document)
         }
         out += '\n';
     }
+    // A text that starts with U+FEFF would lose it to the next reader, which takes it for a
+    // byte-order mark; a real mark in front keeps it.
+    if (out.compare(0, 3, kUtf8Bom) == 0)
+        out.insert(0, kUtf8Bom);
     return out;
 }

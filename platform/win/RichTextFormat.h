@@ -1,5 +1,11 @@
 // Reading and writing documents (platform/win/RichText.h) as bytes: formatted text as word
 // processors exchange it ("{\rtf1 ..."), and plain text.
+//
+// In the texts of a document, '\t' is a tab and U+2028 (LINE SEPARATOR) a line break inside a
+// paragraph (\line); neither reader puts NUL, CR or LF into a text. The readers make documents in
+// one normal form: at least one paragraph, no empty runs, neighbouring runs of a paragraph differ
+// in format, an automatic colour carries Color 0, sizes are whole half points (multiples of 10
+// twips, 10 to 32760). Writing a document in that form and reading it back gives it unchanged.
 #pragma once
 
 #include "platform/win/RichText.h"
@@ -19,7 +25,7 @@ std::string WriteRichText(const TRichDocument& Document);
 bool ReadPlainText(std::string_view Bytes, const TRichCharFormat& Format, TRichDocument& Document,
                    std::string& Error);
 // Writes the text of the document, paragraphs ended by line breaks (LF), UTF-8 without a
-// byte-order mark.
+// byte-order mark (unless the text starts with U+FEFF, which would read back as one).
 std::string WritePlainText(const TRichDocument& Document);
 // True when the bytes start like formatted text.
 bool LooksLikeRichText(std::string_view Bytes);

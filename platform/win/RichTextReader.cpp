@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr size_t kMaxDepth = 32768;
+constexpr size_t kMaxDepth = 16384;
 constexpr int64_t kParamLimit = INT32_MAX;
 constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size a rich edit shows
 constexpr int kMaxIndentTwips = 31680 * 4;
@@ -571,12 +571,6 @@ private:
             ch = char32_t(Param + 65536);
         else if (Param >= 0 && Param <= 0x10FFFF)
             ch = char32_t(Param);
-        if (Top().Dest == TDest::Body || Top().Dest == TDest::ListText) {
-            if (ch == '\r' || ch == '\n') {
-                ParagraphBreak();
-                return;
-            }
-        }
         Character(ch);
     }
 
@@ -596,6 +590,7 @@ private:
     {
         if (!FFontOpen)
             return;
+        FlushSurrogate();
         FFonts[FFontNumber] = TFontEntry{std::move(FFontName), FFontCharset};
         FFontName.clear();
         FFontCharset = 1;
@@ -644,39 +639,46 @@ private:
     }
 
     // ---- Text ---------------------------------------------------------------------------------
+    // A character of the current destination; the two halves of a surrogate pair make one.
     void Character(char32_t Ch)
     {
-        const TDest dest = Top().Dest;
-        if (dest == TDest::FontTable) {
-            if (FFontOpen)
-                ZQAppendUtf8(FFontName, Ch);
-            return;
-        }
-        if (dest != TDest::Body && dest != TDest::ListText)
-            return;
         if (FHighSurrogate) {
             const char32_t high = FHighSurrogate;
             FHighSurrogate = 0;
             if (Ch >= 0xDC00 && Ch <= 0xDFFF) {
-                AppendText(0x10000 + ((high - 0xD800) << 10) + (Ch - 0xDC00));
+                Deliver(0x10000 + ((high - 0xD800) << 10) + (Ch - 0xDC00));
                 return;
             }
-            AppendText(kReplacementChar);
+            Deliver(kReplacementChar);
         }
-        if (Ch >= 0xD800 && Ch <= 0xDBFF) {
+        if (Ch >= 0xD800 && Ch <= 0xDBFF)
             FHighSurrogate = Ch;
-            return;
-        }
-        if (Ch == 0)
-            return; // a text holds no NUL
-        AppendText(Ch >= 0xDC00 && Ch <= 0xDFFF ? kReplacementChar : Ch);
+        else
+            Deliver(Ch >= 0xDC00 && Ch <= 0xDFFF ? kReplacementChar : Ch);
     }
 
     void FlushSurrogate()
     {
         if (FHighSurrogate) {
             FHighSurrogate = 0;
-            AppendText(kReplacementChar);
+            Deliver(kReplacementChar);
+        }
+    }
+
+    void Deliver(char32_t Ch)
+    {
+        if (Ch == 0)
+            return; // a text holds no NUL
+        if (Ch == '\r' || Ch == '\n') {
+            ParagraphBreak(); // nor line ends: written as \'0d or \u10, they end the paragraph
+            return;
+        }
+        const TDest dest = Top().Dest;
+        if (dest == TDest::FontTable) {
+            if (FFontOpen)
+                ZQAppendUtf8(FFontName, Ch);
+        } else if (dest == TDest::Body || dest == TDest::ListText) {
+            AppendText(Ch);
         }
     }
 

@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"HexInWindows1252", H + "\\'80 \\'e4\\'9f}", "\u20AC \u00E4\u0178"},
         TTextCase{"HexInLatin1", "{\\rtf1\\ansi\\ansicpg28591 \\'80\\'e4}", "\u0080\u00E4"},
         TTextCase{"RawHighBytesUseTheCodePage", H + "\xE4\x80}", "\u00E4\u20AC"},
+        TTextCase{"EscapedLineEndsEndParagraphs", H + "a\\'0db\\u10?c\\'00d}", "a|b|cd"},
         TTextCase{"HexWithOneDigit", H + "\\'4x}", "\x04x"},
         TTextCase{"UnicodeSkipsOneFallback", H + "Gr\\u252?\\u223?e}", "Gr\u00FC\u00DFe"},
         TTextCase{"UnicodeSkipCountTwo", H + "\\uc2\\u8364 EUa}", "\u20ACa"},
