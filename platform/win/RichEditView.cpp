@@ -40,6 +40,29 @@ TRichFont MakeFont(HDC Dc, const TRichCharFormat& F)
     return out;
 }
 
+// Widens the spaces of a line up to Last so that its text fills Width.
+void Justify(TRichEditState& S, TRichLine& Line, int Last, int Width)
+{
+    const std::u32string& text = S.Text.Text();
+    int spaces = 0;
+    for (int k = Line.Start; k <= Last; ++k)
+        spaces += text[size_t(k)] == ' ';
+    int extra = Width - Line.Width;
+    if (spaces == 0 || extra <= 0)
+        return;
+    int seen = 0, shift = 0;
+    for (int k = Line.Start; k < Line.End; ++k) {
+        S.X[size_t(k)] += shift;
+        if (k <= Last && text[size_t(k)] == ' ') {
+            int add = extra * (seen + 1) / spaces - extra * seen / spaces;
+            ++seen;
+            S.Adv[size_t(k)] += add;
+            shift += add;
+        }
+    }
+    Line.Width = Width;
+}
+
 // Lays out one paragraph's lines from Top on; answers the top of the next paragraph.
 int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
 {
@@ -133,6 +156,9 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
             int extra = std::max(0, width - line.Width);
             line.Left += pf.Alignment == TRichAlignment::Right ? extra : extra / 2;
         }
+        // A justified line that wraps spreads its room over its spaces; the last line does not.
+        if (width != INT_MAX && pf.Alignment == TRichAlignment::Justify && line.End <= end)
+            Justify(S, line, last, width);
         Top += line.Height;
         S.ContentWidth = std::max(S.ContentWidth, line.Left + line.Width + rightPx);
         S.Lines.push_back(line);
@@ -341,6 +367,8 @@ void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int
     const TRichEditText& t = S.Text;
     const std::u32string& text = t.Text();
     int to = std::min(L.End, t.Length());
+    if (to > L.Start && text[size_t(to) - 1] == '\r')
+        --to; // the paragraph mark shows nothing
     if (L.Bullet && L.Start < int(text.size())) {
         const TRichFont& f = RichFontOf(S, t.FormatAt(L.Start), t.FormatIdAt(L.Start));
         SelectObject(Dc, f.Font);
