@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
+#include "cmmctrls/ZQCustomRichedit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQRichedit.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"
-#include "cmmctrls/ZQCustomRichedit.h"
-#include "cmmctrls/ZQRichedit.h"

@@ -83,7 +83,8 @@ void TRichEditPage::RegisterHandlers(TForm* Form)
                                  Open(name->GetText());
                          }));
     Form->RegisterMethod("PlainTextClick", TNotifyEvent([this](TObject*) {
-                             Find<TZQRichedit>("Editor")->SetPlainText(Find<TCheckBox>("PlainTextBox")->GetChecked());
+                             Find<TZQRichedit>("Editor")->SetPlainText(
+                                 Find<TCheckBox>("PlainTextBox")->GetChecked());
                              if (FFileName.empty())
                                  ShowSample();
                              else
@@ -109,8 +110,8 @@ void TRichEditPage::RegisterHandlers(TForm* Form)
                              String style = String(st.Contains(fsBold) ? " bold" : "") +
                                             (st.Contains(fsItalic) ? " italic" : "") +
                                             (st.Contains(fsUnderline) ? " underlined" : "");
-                             label->SetCaption("At " + IntToStr(editor->GetSelStart()) + ": " + a->GetName() + " " +
-                                               IntToStr(a->GetSize()) + " pt" + style);
+                             label->SetCaption("At " + IntToStr(editor->GetSelStart()) + ": " + a->GetName() +
+                                               " " + IntToStr(a->GetSize()) + " pt" + style);
                          }));
 }
 } // namespace

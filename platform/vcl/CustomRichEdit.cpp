@@ -29,7 +29,8 @@ void TCustomRichEdit::CreateWnd()
 {
     TCustomMemo::CreateWnd();
     HWND h = GetHandleNoCreate();
-    SendMessage(h, EM_SETEVENTMASK, 0, LPARAM(ENM_CHANGE | ENM_SELCHANGE | ENM_REQUESTRESIZE | ENM_PROTECTED));
+    SendMessage(h, EM_SETEVENTMASK, 0,
+                LPARAM(ENM_CHANGE | ENM_SELCHANGE | ENM_REQUESTRESIZE | ENM_PROTECTED));
     SendMessage(h, EM_SETTARGETDEVICE, 0, GetWordWrap() ? 0 : 1);
     SendMessage(h, EM_SETBKGNDCOLOR, 0, LPARAM(ColorToRGB(GetColor())));
     FDefAttributes->Assign(GetFont());
@@ -65,7 +66,8 @@ void TCustomRichEdit::SetHideScrollBars(bool Value)
 TRichDocument TCustomRichEdit::GetDocument(bool SelectionOnly)
 {
     TRichDocument doc;
-    SendMessage(GetHandle(), EM_GETDOCUMENT, SelectionOnly ? SFF_SELECTION : 0, reinterpret_cast<LPARAM>(&doc));
+    SendMessage(GetHandle(), EM_GETDOCUMENT, SelectionOnly ? SFF_SELECTION : 0,
+                reinterpret_cast<LPARAM>(&doc));
     return doc;
 }
 

@@ -143,8 +143,8 @@ TConsistentAttributes TTextAttributes::GetConsistentAttributes() const
     DWORD m = Get().dwMask;
     TConsistentAttributes out;
     static constexpr std::pair<DWORD, TConsistentAttribute> bits[] = {
-        {CFM_BOLD, caBold},       {CFM_COLOR, caColor},         {CFM_FACE, caFace},
-        {CFM_ITALIC, caItalic},   {CFM_SIZE, caSize},           {CFM_STRIKEOUT, caStrikeOut},
+        {CFM_BOLD, caBold},           {CFM_COLOR, caColor},        {CFM_FACE, caFace},
+        {CFM_ITALIC, caItalic},       {CFM_SIZE, caSize},          {CFM_STRIKEOUT, caStrikeOut},
         {CFM_UNDERLINE, caUnderline}, {CFM_PROTECTED, caProtected}};
     for (auto [bit, a] : bits)
         if (m & bit)
@@ -160,14 +160,16 @@ void TTextAttributes::Assign(TPersistent* Source)
         f.yHeight = LONG(font->GetSize()) * 20;
         TFontStyles s = font->GetStyle();
         f.dwEffects = (s.Contains(fsBold) ? CFE_BOLD : 0) | (s.Contains(fsItalic) ? CFE_ITALIC : 0) |
-                      (s.Contains(fsUnderline) ? CFE_UNDERLINE : 0) | (s.Contains(fsStrikeOut) ? CFE_STRIKEOUT : 0);
+                      (s.Contains(fsUnderline) ? CFE_UNDERLINE : 0) |
+                      (s.Contains(fsStrikeOut) ? CFE_STRIKEOUT : 0);
         TColor c = font->GetColor();
         if (c == clWindowText || c == clDefault)
             f.dwEffects |= CFE_AUTOCOLOR;
         else
             f.crTextColor = COLORREF(ColorToRGB(c));
         f.bCharSet = BYTE(font->GetCharset());
-        Set(f, CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR | CFM_CHARSET);
+        Set(f, CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_COLOR |
+                   CFM_CHARSET);
         return;
     }
     if (auto* other = dynamic_cast<TTextAttributes*>(Source)) {

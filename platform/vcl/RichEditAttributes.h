@@ -9,7 +9,16 @@
 class TCustomRichEdit;
 
 enum TAttributeType { atSelected, atDefaultText };
-enum TConsistentAttribute { caBold, caColor, caFace, caItalic, caSize, caStrikeOut, caUnderline, caProtected };
+enum TConsistentAttribute {
+    caBold,
+    caColor,
+    caFace,
+    caItalic,
+    caSize,
+    caStrikeOut,
+    caUnderline,
+    caProtected
+};
 using TConsistentAttributes = TSet<TConsistentAttribute>;
 
 class TTextAttributes : public TPersistent

@@ -8,7 +8,10 @@ template <typename T> void PublishRichEdit(TClassBuilder<T>& B)
 {
     B.Enum("Alignment", &T::GetAlignment, &T::SetAlignment, AlignmentNames).Default(int(taLeftJustify));
     B.Enum("BiDiMode", &T::GetBiDiMode, &T::SetBiDiMode, BiDiModeNames).Default(int(bdLeftToRight));
-    B.Integer("Color", &T::GetColor, &T::SetColor).Default(clWindow).Idents(&ColorIdents).Stored(&T::IsColorStored);
+    B.Integer("Color", &T::GetColor, &T::SetColor)
+        .Default(clWindow)
+        .Idents(&ColorIdents)
+        .Stored(&T::IsColorStored);
     B.Integer("DragCursor", &T::GetDragCursor, &T::SetDragCursor).Default(crDrag).Idents(&CursorIdents);
     B.Enum("DragKind", &T::GetDragKind, &T::SetDragKind, DragKindNames).Default(int(dkDrag));
     B.Enum("DragMode", &T::GetDragMode, &T::SetDragMode, DragModeNames).Default(int(dmManual));

@@ -10,8 +10,8 @@ namespace {
 // Bytes that hold a NUL outside UTF-16 are data, not text.
 bool LooksLikeData(std::string_view Bytes)
 {
-    bool utf16 = Bytes.size() >= 2 && ((Bytes[0] == '\xFF' && Bytes[1] == '\xFE') ||
-                                       (Bytes[0] == '\xFE' && Bytes[1] == '\xFF'));
+    bool utf16 = Bytes.size() >= 2 &&
+                 ((Bytes[0] == '\xFF' && Bytes[1] == '\xFE') || (Bytes[0] == '\xFE' && Bytes[1] == '\xFF'));
     return !utf16 && Bytes.find('\0') != std::string_view::npos;
 }
 

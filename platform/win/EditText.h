@@ -31,7 +31,6 @@ enum TEditUndo {
     euMerge  // typing and deleting: extends the last record when it continues it
 };
 
-
 std::u32string ZQEditFromUtf8(std::string_view Utf8);
 std::string ZQEditToUtf8(std::u32string_view Text);
 

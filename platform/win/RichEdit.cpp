@@ -6,9 +6,9 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/win/Clipboard.h"
 #include "platform/win/RichEditState.h"
 #include "platform/win/RichTextFormat.h"
-#include "platform/win/Clipboard.h"
 #include "platform/win/WindowObject.h"
 
 namespace {
@@ -233,7 +233,8 @@ LRESULT StreamIn(TRichEditState& S, WPARAM Format, EDITSTREAM* Es)
     }
     TRichDocument doc;
     std::string error;
-    bool ok = (Format & SF_RTF) ? ReadRichText(bytes, doc, error) : ReadPlainText(bytes, S.DefaultFormat, doc, error);
+    bool ok = (Format & SF_RTF) ? ReadRichText(bytes, doc, error)
+                                : ReadPlainText(bytes, S.DefaultFormat, doc, error);
     if (!ok) {
         Es->dwError = DWORD(-1);
         return 0;
@@ -352,7 +353,8 @@ LRESULT LineMessage(TRichEditState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
         if (pos < 0 || pos > S.Text.Length())
             return 0;
         const TRichLine& l = S.Lines[size_t(RichLineOf(S, pos))];
-        return std::min(l.End, S.Text.Length() + 1) - l.Start - (S.Text.Text()[size_t(l.End - 1)] == '\r' ? 1 : 0);
+        return std::min(l.End, S.Text.Length() + 1) - l.Start -
+               (S.Text.Text()[size_t(l.End - 1)] == '\r' ? 1 : 0);
     }
     case EM_LINEFROMCHAR:
     case EM_EXLINEFROMCHAR: {
@@ -512,7 +514,8 @@ LRESULT RichEditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
             RichRequestResize(*s, false);
         return TRUE;
     }
-    case WM_GETTEXT: return CopyOut(s->Text.Utf8(0, s->Text.Length()), reinterpret_cast<char*>(LParam), size_t(WParam));
+    case WM_GETTEXT:
+        return CopyOut(s->Text.Utf8(0, s->Text.Length()), reinterpret_cast<char*>(LParam), size_t(WParam));
     case WM_GETTEXTLENGTH: return LRESULT(s->Text.Utf8(0, s->Text.Length()).size());
     case WM_SETFONT: SetFontMessage(*s, reinterpret_cast<HFONT>(WParam)); return 0;
     case WM_GETDLGCODE: return DialogCode(*s, reinterpret_cast<const MSG*>(LParam));
@@ -546,7 +549,8 @@ LRESULT RichEditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case EM_GETPARAFORMAT: return ParaFormatMessage(*s, Msg, LParam);
     case EM_STREAMIN: return StreamIn(*s, WParam, reinterpret_cast<EDITSTREAM*>(LParam));
     case EM_STREAMOUT: return StreamOut(*s, WParam, reinterpret_cast<EDITSTREAM*>(LParam));
-    case EM_SETDOCUMENT: return SetDocumentMessage(*s, WParam, reinterpret_cast<const TRichDocument*>(LParam));
+    case EM_SETDOCUMENT:
+        return SetDocumentMessage(*s, WParam, reinterpret_cast<const TRichDocument*>(LParam));
     case EM_GETDOCUMENT:
         if (auto* doc = reinterpret_cast<TRichDocument*>(LParam))
             *doc = (WParam & SFF_SELECTION) ? s->Text.Document(s->SelStart(), s->SelEnd())

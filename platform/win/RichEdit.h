@@ -86,7 +86,8 @@ constexpr DWORD CFM_CHARSET = 0x08000000;
 constexpr DWORD CFM_FACE = 0x20000000;
 constexpr DWORD CFM_COLOR = 0x40000000;
 constexpr DWORD CFM_SIZE = 0x80000000;
-constexpr DWORD CFM_EFFECTS = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_COLOR;
+constexpr DWORD CFM_EFFECTS =
+    CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_COLOR;
 constexpr DWORD CFM_ALL = CFM_EFFECTS | CFM_SIZE | CFM_FACE | CFM_CHARSET;
 
 constexpr DWORD CFE_BOLD = 0x00000001;
@@ -129,7 +130,7 @@ struct PARAFORMAT2
 {
     UINT cbSize = sizeof(PARAFORMAT2);
     DWORD dwMask = 0;
-    WORD wNumbering = 0;  // 0 or PFN_BULLET
+    WORD wNumbering = 0; // 0 or PFN_BULLET
     WORD wEffects = 0;
     LONG dxStartIndent = 0; // twips: the first line, from the left margin
     LONG dxRightIndent = 0; // twips, from the right margin

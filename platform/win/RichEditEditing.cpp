@@ -162,8 +162,8 @@ bool RichReplaceSelection(TRichEditState& S, const TRichPiece& Input, TEditUndo 
     return RichReplaceRange(S, S.SelStart(), S.SelEnd(), Input, Undo, Msg, ByUser);
 }
 
-bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Input, TEditUndo Undo, UINT Msg,
-                      bool ByUser)
+bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Input, TEditUndo Undo,
+                      UINT Msg, bool ByUser)
 {
     if (ByUser && ReadOnly(S)) {
         MessageBeep(MB_OK);
@@ -183,7 +183,8 @@ bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& I
     if (cut) {
         piece.Text.resize(size_t(room));
         piece.Formats.resize(size_t(room));
-        piece.Paras.resize(std::min(piece.Paras.size(), size_t(std::count(piece.Text.begin(), piece.Text.end(), U'\r'))));
+        piece.Paras.resize(
+            std::min(piece.Paras.size(), size_t(std::count(piece.Text.begin(), piece.Text.end(), U'\r'))));
     }
     if (piece.Text.empty() && start == end) {
         if (cut) {

@@ -9,7 +9,8 @@
 //   Insert         -                        paste              copy
 //
 // Characters: 1 select all, 3 copy, 22 paste, 24 cut, 26 undo, 25 redo, 8 backspace, 127
-// (Ctrl+Backspace) the word before, 13 and 10 a new paragraph, 9 a tab; other control
+// (Ctrl+Backspace) the word before, 13 and 10 a new paragraph (with Shift a
+// line break inside the paragraph), 9 a tab; other control
 // characters are ignored.
 #include <algorithm>
 
@@ -77,7 +78,8 @@ void Delete(TRichEditState& S, bool Forward, bool Word)
         return;
     }
     int c = S.Caret;
-    int other = Forward ? (Word ? ZQNextWordStart(Words(S), c) : c + 1) : (Word ? ZQPrevWordStart(Words(S), c) : c - 1);
+    int other = Forward ? (Word ? ZQNextWordStart(Words(S), c) : c + 1)
+                        : (Word ? ZQPrevWordStart(Words(S), c) : c - 1);
     RichDeleteRange(S, c, other, Forward ? WM_KEYDOWN : WM_CHAR);
 }
 } // namespace
@@ -103,7 +105,8 @@ void RichKeyDown(TRichEditState& S, WPARAM Key)
         RichMoveCaret(S, ctrl || S.Lines.empty() ? 0 : S.Lines[size_t(RichLineOf(S, S.Caret))].Start, shift);
         break;
     case VK_END:
-        RichMoveCaret(S, ctrl || S.Lines.empty() ? S.Text.Length() : LineEnd(S, RichLineOf(S, S.Caret)), shift);
+        RichMoveCaret(S, ctrl || S.Lines.empty() ? S.Text.Length() : LineEnd(S, RichLineOf(S, S.Caret)),
+                      shift);
         break;
     case VK_DELETE:
         if (shift)
@@ -124,9 +127,7 @@ void RichKeyDown(TRichEditState& S, WPARAM Key)
 void RichChar(TRichEditState& S, char32_t Ch)
 {
     switch (Ch) {
-    case 1:
-        RichSelect(S, 0, S.Text.Length());
-        return;
+    case 1: RichSelect(S, 0, S.Text.Length()); return;
     case 3: SendMessage(S.Wnd, WM_COPY, 0, 0); return;
     case 22: SendMessage(S.Wnd, WM_PASTE, 0, 0); return;
     case 24: SendMessage(S.Wnd, WM_CUT, 0, 0); return;
@@ -135,7 +136,10 @@ void RichChar(TRichEditState& S, char32_t Ch)
     case 8:
     case 127: Delete(S, false, Ch == 127); return;
     case 10:
-    case 13: Ch = U'\r'; break;
+    case 13:
+        // Shift+Enter breaks the line inside the paragraph.
+        Ch = KeyIsDown(VK_SHIFT) ? char32_t(0x2028) : U'\r';
+        break;
     case 9: break;
     default:
         if (Ch < 0x20)

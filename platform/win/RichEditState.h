@@ -65,8 +65,8 @@ struct TRichEditState
     int GoalX = -1;
     bool Dragging = false;
     int WheelRest = 0;
-    int LastHeight = -1;     // content height last reported through EN_REQUESTRESIZE
-    bool InLayout = false;   // scroll bars appearing resize the window while it lays out
+    int LastHeight = -1;                       // content height last reported through EN_REQUESTRESIZE
+    bool InLayout = false;                     // scroll bars appearing resize the window while it lays out
     int NotifiedAnchor = 0, NotifiedCaret = 0; // the selection EN_SELCHANGE told last
     HDC MeasureDc = nullptr;
     std::vector<TRichLine> Lines;
@@ -104,8 +104,8 @@ bool RichCommand(TRichEditState& S, WORD Code);
 // when it would change protected text the parent does not release, or in a read-only window
 // when ByUser; cut to the limit. Answers false too when the window went away.
 bool RichReplaceSelection(TRichEditState& S, const TRichPiece& Piece, TEditUndo Undo, UINT Msg, bool ByUser);
-bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Piece, TEditUndo Undo, UINT Msg,
-                      bool ByUser);
+bool RichReplaceRange(TRichEditState& S, int Start, int End, const TRichPiece& Piece, TEditUndo Undo,
+                      UINT Msg, bool ByUser);
 bool RichDeleteRange(TRichEditState& S, int Start, int End, UINT Msg);
 // The format typing inserts at the caret.
 TRichCharFormat RichInsertFormat(const TRichEditState& S);

@@ -110,8 +110,8 @@ TRichDocument TRichEditText::Document(int Start, int End) const
         int j = i;
         while (j < End && FText[size_t(j)] != Mark && FFmt[size_t(j)] == FFmt[size_t(i)])
             ++j;
-        cur.Runs.push_back(TRichRun{ZQEditToUtf8(std::u32string_view(FText).substr(size_t(i), size_t(j - i))),
-                                    FormatAt(i)});
+        cur.Runs.push_back(
+            TRichRun{ZQEditToUtf8(std::u32string_view(FText).substr(size_t(i), size_t(j - i))), FormatAt(i)});
         i = j;
     }
     cur.EndFormat = FormatAt(End);

@@ -8,10 +8,11 @@
 #include "platform/win/ScrollBar.h"
 
 namespace {
-constexpr int TabStopPx = 48;    // every half inch
-constexpr int MarginLeft = 2;    // between the client edge and the text
+constexpr int TabStopPx = 48; // every half inch
+constexpr int MarginLeft = 2; // between the client edge and the text
 constexpr int MarginTop = 1;
 const char* const BulletText = "\xE2\x80\xA2"; // U+2022
+constexpr char32_t LineSeparator = 0x2028;
 
 int Px(int Twips)
 {
@@ -124,6 +125,12 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
                 a = (abs / TabStopPx + 1) * TabStopPx - abs;
                 S.Adv[size_t(i)] = a;
             }
+            if (c == LineSeparator) { // a line break inside the paragraph
+                S.X[size_t(i)] = x;
+                S.Adv[size_t(i)] = 0;
+                cut = i + 1;
+                break;
+            }
             if (!space && width != INT_MAX && x + a > width && i > line.Start) {
                 cut = lastBreak > line.Start ? lastBreak : i;
                 break;
@@ -152,7 +159,8 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
         }
         line.Ascent = asc;
         line.Height = std::max(1, asc + desc);
-        if (width != INT_MAX && (pf.Alignment == TRichAlignment::Right || pf.Alignment == TRichAlignment::Center)) {
+        if (width != INT_MAX &&
+            (pf.Alignment == TRichAlignment::Right || pf.Alignment == TRichAlignment::Center)) {
             int extra = std::max(0, width - line.Width);
             line.Left += pf.Alignment == TRichAlignment::Right ? extra : extra / 2;
         }
@@ -362,7 +370,8 @@ COLORREF TextColorOf(const TRichCharFormat& F, bool Disabled)
 
 // Draws the characters [From, To) of a line: one text call for each run of one format and one
 // selection state.
-void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int SelS, int SelE, bool Disabled)
+void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int SelS, int SelE,
+              bool Disabled)
 {
     const TRichEditText& t = S.Text;
     const std::u32string& text = t.Text();
@@ -373,7 +382,8 @@ void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int
         const TRichFont& f = RichFontOf(S, t.FormatAt(L.Start), t.FormatIdAt(L.Start));
         SelectObject(Dc, f.Font);
         SetTextColor(Dc, TextColorOf(t.FormatAt(L.Start), Disabled));
-        ExtTextOut(Dc, X0 - L.Left + L.BulletLeft, Y0 + L.Ascent - f.Ascent, 0, nullptr, BulletText, 3, nullptr);
+        ExtTextOut(Dc, X0 - L.Left + L.BulletLeft, Y0 + L.Ascent - f.Ascent, 0, nullptr, BulletText, 3,
+                   nullptr);
     }
     std::vector<int> dx;
     for (int i = L.Start; i < to;) {
@@ -386,7 +396,7 @@ void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int
             RECT r{x, Y0, X0 + S.X[size_t(j - 1)] + S.Adv[size_t(j - 1)], Y0 + L.Height};
             FillRect(Dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
         }
-        // Tabs and marks draw nothing; the rest of the run is one call with its advances.
+        // Tabs, line breaks and marks draw nothing; the rest of the run is one call with its advances.
         std::u32string chars;
         dx.clear();
         int startX = -1;
@@ -397,12 +407,13 @@ void DrawLine(TRichEditState& S, HDC Dc, const TRichLine& L, int X0, int Y0, int
             SelectObject(Dc, f.Font);
             SetTextColor(Dc, sel ? GetSysColor(COLOR_HIGHLIGHTTEXT) : TextColorOf(t.FormatAt(i), Disabled));
             std::string utf8 = ZQEditToUtf8(chars);
-            ExtTextOut(Dc, startX, Y0 + L.Ascent - f.Ascent, 0, nullptr, utf8.data(), UINT(utf8.size()), dx.data());
+            ExtTextOut(Dc, startX, Y0 + L.Ascent - f.Ascent, 0, nullptr, utf8.data(), UINT(utf8.size()),
+                       dx.data());
             chars.clear();
             dx.clear();
         };
         for (int k = i; k < j; ++k) {
-            if (text[size_t(k)] == '\t') {
+            if (text[size_t(k)] == '\t' || text[size_t(k)] == LineSeparator) {
                 flush();
                 continue;
             }

@@ -18,8 +18,8 @@ struct TWordText
     bool Breaks = true;
 };
 
-int ZQTextSnap(TWordText T, int Pos);    // clamped, and never inside a CR LF pair
-int ZQBreakLength(TWordText T, int Pos); // 2 for CR LF, 1 for a lone CR or LF, 0 for text
+int ZQTextSnap(TWordText T, int Pos);      // clamped, and never inside a CR LF pair
+int ZQBreakLength(TWordText T, int Pos);   // 2 for CR LF, 1 for a lone CR or LF, 0 for text
 int ZQNextWordStart(TWordText T, int Pos); // Ctrl+Right
 int ZQPrevWordStart(TWordText T, int Pos); // Ctrl+Left
 TEditRange ZQWordAt(TWordText T, int Pos); // double click

@@ -11,8 +11,8 @@
 #include "base/ZQCtlUtils.h"
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
-#include "platform/vcl/Button.h"
 #include "cmmctrls/ZQCmmCtrls.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/RadioButton.h"
@@ -237,9 +237,8 @@ const std::vector<std::function<std::any(bool*, TComponent*)>>& AllHandlerMakers
                       TContextPopupEvent, TDragDropEvent, TDragOverEvent, TEndDragEvent, TStartDockEvent,
                       TStartDragEvent, TMouseWheelEvent, TMouseWheelUpDownEvent, TCanResizeEvent,
                       TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent, TZQFilesDroppedEvent,
-                      TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
-                      TTranslateTextEvent, TRichEditProtectChangeEvent, TRichEditResizeEvent,
-                      TRichEditSaveClipboard>();
+                      TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent, TTranslateTextEvent,
+                      TRichEditProtectChangeEvent, TRichEditResizeEvent, TRichEditSaveClipboard>();
     return makers;
 }
 

@@ -29,7 +29,8 @@ TRichDocument Sample()
 {
     TRichDocument doc;
     TRichParagraph p1;
-    p1.Runs = {{"Normal ", Face()}, {"BOLD", Face(RICH_BOLD)}, {" and ", Face()}, {"Red", Face(RICH_ITALIC, true)}};
+    p1.Runs = {
+        {"Normal ", Face()}, {"BOLD", Face(RICH_BOLD)}, {" and ", Face()}, {"Red", Face(RICH_ITALIC, true)}};
     p1.EndFormat = Face();
     TRichParagraph p2;
     p2.Format.Alignment = TRichAlignment::Center;
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadFile{"BinaryData",
                                [](TTempFolder& F) {
                                    String p = F.File("image.bin");
-                                   TTempFolder::WriteBytes(p, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+                                   TTempFolder::WriteBytes(p,
+                                                           std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
                                    return p;
                                }}),
     TZQCaseName());
