@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES richedit_messages_test.cpp)
