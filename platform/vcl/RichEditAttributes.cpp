@@ -1,5 +1,6 @@
 #include "platform/vcl/RichEditAttributes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/vcl/CustomRichEdit.h"
@@ -12,6 +13,18 @@ struct TTextAttributes::TFormat : CHARFORMAT2
 
 namespace {
 constexpr int PointsPerInch = 72;
+
+// Twips of a size in points, within what a format holds (1 to 1638 points).
+LONG TwipsOfPoints(int64_t Points)
+{
+    return LONG(std::clamp<int64_t>(Points, 1, 1638) * 20);
+}
+
+// Twips of an indent in points, within 22 inches either way.
+LONG TwipsOfIndent(int64_t Points)
+{
+    return LONG(std::clamp<int64_t>(Points, -1584, 1584) * 20);
+}
 
 int ScreenPixelsPerInch()
 {
@@ -75,7 +88,7 @@ int TTextAttributes::GetSize() const
 void TTextAttributes::SetSize(int Value)
 {
     TFormat f;
-    f.yHeight = LONG(Value) * 20;
+    f.yHeight = TwipsOfPoints(Value);
     Set(f, CFM_SIZE);
 }
 
@@ -86,8 +99,8 @@ int TTextAttributes::GetHeight() const
 
 void TTextAttributes::SetHeight(int Value)
 {
-    int ppi = ScreenPixelsPerInch();
-    SetSize((Value * PointsPerInch + ppi / 2) / ppi);
+    int64_t ppi = ScreenPixelsPerInch();
+    SetSize(int(std::clamp<int64_t>((int64_t(Value) * PointsPerInch + ppi / 2) / ppi, 1, 1638)));
 }
 
 TFontStyles TTextAttributes::GetStyle() const
@@ -157,7 +170,7 @@ void TTextAttributes::Assign(TPersistent* Source)
     if (auto* font = dynamic_cast<TFont*>(Source)) {
         TFormat f;
         std::strncpy(f.szFaceName, font->GetName().c_str(), LF_FACESIZE - 1);
-        f.yHeight = LONG(font->GetSize()) * 20;
+        f.yHeight = TwipsOfPoints(font->GetSize());
         TFontStyles s = font->GetStyle();
         f.dwEffects = (s.Contains(fsBold) ? CFE_BOLD : 0) | (s.Contains(fsItalic) ? CFE_ITALIC : 0) |
                       (s.Contains(fsUnderline) ? CFE_UNDERLINE : 0) |
@@ -233,7 +246,7 @@ int TParaAttributes::GetFirstIndent() const
 void TParaAttributes::SetFirstIndent(int Value)
 {
     PARAFORMAT2 pf;
-    pf.dxStartIndent = LONG(Value) * 20;
+    pf.dxStartIndent = TwipsOfIndent(Value);
     SetPara(FRichEdit, pf, PFM_STARTINDENT);
 }
 
@@ -245,7 +258,7 @@ int TParaAttributes::GetLeftIndent() const
 void TParaAttributes::SetLeftIndent(int Value)
 {
     PARAFORMAT2 pf;
-    pf.dxOffset = LONG(Value) * 20;
+    pf.dxOffset = TwipsOfIndent(Value);
     SetPara(FRichEdit, pf, PFM_OFFSET);
 }
 
@@ -257,7 +270,7 @@ int TParaAttributes::GetRightIndent() const
 void TParaAttributes::SetRightIndent(int Value)
 {
     PARAFORMAT2 pf;
-    pf.dxRightIndent = LONG(Value) * 20;
+    pf.dxRightIndent = TwipsOfIndent(Value);
     SetPara(FRichEdit, pf, PFM_RIGHTINDENT);
 }
 

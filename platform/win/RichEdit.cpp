@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int DefaultLimit = 32767;
+constexpr int64_t MaxFontPx = 1638 * 20 / 15; // the largest size a format holds, 1638 points
 
 int CopyOut(const std::string& Utf8, char* Buffer, size_t Size)
 {
@@ -166,9 +167,11 @@ PARAFORMAT2 ToParaFormat(const TRichParaFormat& F, DWORD Mask)
 TRichParaFormat FromParaFormat(const PARAFORMAT2& Pf)
 {
     TRichParaFormat f;
-    f.FirstIndentTwips = -Pf.dxOffset;
-    f.LeftIndentTwips = Pf.dxStartIndent + Pf.dxOffset;
-    f.RightIndentTwips = Pf.dxRightIndent;
+    // Within 22 inches either way, so that the sums below stay small.
+    auto indent = [](LONG V) { return int(std::clamp<LONG>(V, -31680, 31680)); };
+    f.FirstIndentTwips = -indent(Pf.dxOffset);
+    f.LeftIndentTwips = indent(Pf.dxStartIndent) + indent(Pf.dxOffset);
+    f.RightIndentTwips = indent(Pf.dxRightIndent);
     f.Bullet = Pf.wNumbering == PFN_BULLET;
     switch (Pf.wAlignment) {
     case PFA_RIGHT: f.Alignment = TRichAlignment::Right; break;
@@ -438,8 +441,9 @@ void SetFontMessage(TRichEditState& S, HFONT Font)
     CHARFORMAT2 cf;
     cf.dwMask = CFM_ALL & ~CFM_PROTECTED & ~CFM_COLOR;
     // A cell height (positive) holds the internal leading; close enough for a default size.
-    int px = lf.lfHeight < 0 ? -lf.lfHeight : (lf.lfHeight > 0 ? lf.lfHeight * 3 / 4 : 13);
-    cf.yHeight = px * 15;
+    int64_t h = lf.lfHeight;
+    int64_t px = h < 0 ? -h : (h > 0 ? h * 3 / 4 : 13);
+    cf.yHeight = LONG(std::clamp<int64_t>(px, 1, MaxFontPx) * 15);
     cf.dwEffects = (lf.lfWeight >= FW_BOLD ? CFE_BOLD : 0) | (lf.lfItalic ? CFE_ITALIC : 0) |
                    (lf.lfUnderline ? CFE_UNDERLINE : 0) | (lf.lfStrikeOut ? CFE_STRIKEOUT : 0);
     cf.bCharSet = lf.lfCharSet;

@@ -9,6 +9,18 @@ namespace {
 constexpr size_t MaxUndoRecords = 100;
 constexpr char32_t Mark = U'\r';
 
+constexpr int MaxIndentTwips = 31680; // 22 inches
+constexpr int MinSizeTwips = 20, MaxSizeTwips = 32760; // 1 to 1638 points
+
+// Formats from outside (documents, messages) kept within what layout can measure.
+TRichParaFormat Sane(TRichParaFormat F)
+{
+    F.LeftIndentTwips = std::clamp(F.LeftIndentTwips, -MaxIndentTwips, MaxIndentTwips);
+    F.RightIndentTwips = std::clamp(F.RightIndentTwips, -MaxIndentTwips, MaxIndentTwips);
+    F.FirstIndentTwips = std::clamp(F.FirstIndentTwips, -MaxIndentTwips, MaxIndentTwips);
+    return F;
+}
+
 int CountMarks(std::u32string_view Text)
 {
     return int(std::count(Text.begin(), Text.end(), Mark));
@@ -38,8 +50,10 @@ std::string TRichEditText::Utf8(int Start, int End) const
     return ZQEditToUtf8(out);
 }
 
-uint32_t TRichEditText::Intern(const TRichCharFormat& F)
+uint32_t TRichEditText::Intern(const TRichCharFormat& Given)
 {
+    TRichCharFormat F = Given;
+    F.SizeTwips = std::clamp(F.SizeTwips, MinSizeTwips, MaxSizeTwips);
     for (size_t i = 0; i < FFormats.size(); ++i)
         if (FFormats[i] == F)
             return uint32_t(i);
@@ -72,7 +86,9 @@ void TRichEditText::SetDocument(const TRichDocument& Doc, const TRichCharFormat&
         FText += piece.Text[i];
         FFmt.push_back(Intern(piece.Formats[i]));
     }
-    FParas = piece.Paras;
+    FParas.clear();
+    for (const TRichParaFormat& p : piece.Paras)
+        FParas.push_back(Sane(p));
     Rebuild();
     EmptyUndo();
 }
@@ -173,8 +189,12 @@ void TRichEditText::ReplaceRaw(int Start, int End, const TRichPiece& Piece)
     FText.insert(size_t(Start), Piece.Text);
     FFmt.insert(FFmt.begin() + Start, ids.begin(), ids.end());
     int added = CountMarks(Piece.Text);
-    if (int(Piece.Paras.size()) == added)
-        FParas.insert(FParas.begin() + p0, Piece.Paras.begin(), Piece.Paras.end());
+    if (int(Piece.Paras.size()) == added) {
+        std::vector<TRichParaFormat> paras;
+        for (const TRichParaFormat& p : Piece.Paras)
+            paras.push_back(Sane(p));
+        FParas.insert(FParas.begin() + p0, paras.begin(), paras.end());
+    }
     else
         FParas.insert(FParas.begin() + p0, size_t(added), FParas[size_t(p0)]);
     Rebuild();
@@ -225,8 +245,9 @@ void TRichEditText::SetCharFormat(int Start, int End, uint32_t Mask, const TRich
     FMergeable = false;
 }
 
-void TRichEditText::SetParaFormat(int Start, int End, uint32_t Mask, const TRichParaFormat& Format)
+void TRichEditText::SetParaFormat(int Start, int End, uint32_t Mask, const TRichParaFormat& Given)
 {
+    TRichParaFormat Format = Sane(Given);
     int p0 = ParaOf(Start), p1 = ParaOf(std::max(Start, End));
     Record(p0, p1, euNew);
     for (int p = p0; p <= p1; ++p) {
@@ -244,6 +265,7 @@ void TRichEditText::SetParaFormat(int Start, int End, uint32_t Mask, const TRich
             f.RightIndentTwips = Format.RightIndentTwips;
         if (Mask & PFM_NUMBERING)
             f.Bullet = Format.Bullet;
+        f = Sane(f);
     }
     AfterChange(0);
     FMergeable = false;

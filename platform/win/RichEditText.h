@@ -85,7 +85,7 @@ private:
         bool Mergeable = false;
     };
 
-    uint32_t Intern(const TRichCharFormat& F);
+    uint32_t Intern(const TRichCharFormat& Given); // sizes kept within 1 to 1638 points
     void Rebuild(); // the marks' index after a change
     // Makes a record for a change of the paragraphs [P0, P1], before it happens.
     void Record(int P0, int P1, TEditUndo Undo);

@@ -14,16 +14,18 @@ constexpr int MarginTop = 1;
 const char* const BulletText = "\xE2\x80\xA2"; // U+2022
 constexpr char32_t LineSeparator = 0x2028;
 
-int Px(int Twips)
+int Px(int64_t Twips)
 {
-    // Twips are 1/1440 inch; the screen has 96 pixels to the inch.
-    return Twips >= 0 ? (Twips + 7) / 15 : -((-Twips + 7) / 15);
+    // Twips are 1/1440 inch; the screen has 96 pixels to the inch. Indents beyond 22 inches
+    // either way are kept there.
+    Twips = std::clamp<int64_t>(Twips, -31680, 31680);
+    return int(Twips >= 0 ? (Twips + 7) / 15 : -((-Twips + 7) / 15));
 }
 
 TRichFont MakeFont(HDC Dc, const TRichCharFormat& F)
 {
     LOGFONT lf;
-    lf.lfHeight = -std::max(1, Px(F.SizeTwips));
+    lf.lfHeight = -std::clamp(int(std::min<int64_t>(F.SizeTwips, 32760) / 15), 1, 2184);
     lf.lfWeight = (F.Effects & RICH_BOLD) ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = (F.Effects & RICH_ITALIC) ? 1 : 0;
     lf.lfUnderline = (F.Effects & RICH_UNDERLINE) ? 1 : 0;
@@ -91,7 +93,7 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
         i = j;
     }
     S.Adv[size_t(end)] = 0;
-    int leftPx = Px(pf.LeftIndentTwips), firstPx = Px(pf.LeftIndentTwips + pf.FirstIndentTwips);
+    int leftPx = Px(pf.LeftIndentTwips), firstPx = Px(int64_t(pf.LeftIndentTwips) + pf.FirstIndentTwips);
     int rightPx = Px(pf.RightIndentTwips);
     int bulletWidth = 0;
     if (pf.Bullet) {
