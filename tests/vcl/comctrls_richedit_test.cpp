@@ -233,3 +233,35 @@ TEST_F(FrameworkRichEdit, TheParentHearsOfChangesAndOfTheHeightTheTextNeeds)
     EXPECT_GT(last.bottom - last.top, 2 * 12);
     EXPECT_LT(last.bottom - last.top, 100);
 }
+
+TEST_F(FrameworkRichEdit, ARecreatedWindowAsksWhetherTheClipboardKeepsItsFormats)
+{
+    auto* other = new TRichEdit(Form);
+    other->SetParent(Form);
+    other->SetBounds(10, 220, 300, 60);
+    for (bool keep : {true, false}) {
+        Rich->SetText("bold");
+        Select(0, 4);
+        Rich->GetSelAttributes()->SetStyle({fsBold});
+        Focus();
+        Press('A', {ssCtrl});
+        Press('C', {ssCtrl});
+        int asked = 0, chars = -1;
+        Rich->OnSaveClipboard = [&](TObject*, int, int NumChars, bool& SaveClipboard) {
+            ++asked;
+            chars = NumChars;
+            SaveClipboard = keep;
+        };
+        Rich->SetHideScrollBars(!Rich->GetHideScrollBars()); // a new window
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(chars, 4);
+        Rich->OnSaveClipboard = nullptr;
+        other->SetText("");
+        Click(other, 100, 20);
+        Press('V', {ssCtrl});
+        EXPECT_EQ(other->GetText(), "bold");
+        other->SetSelStart(0);
+        other->SetSelLength(1);
+        EXPECT_EQ(other->GetSelAttributes()->GetStyle().Contains(fsBold), keep) << "keep " << keep;
+    }
+}
