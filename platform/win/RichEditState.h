@@ -24,8 +24,9 @@ struct TRichLine
     int Top = 0;
     int Height = 0;
     int Ascent = 0;
-    int Left = 0;  // x of the text's start, from the formatting rectangle's left edge
-    int Width = 0; // of the text without trailing spaces
+    int Left = 0;   // x of the text's start, from the formatting rectangle's left edge
+    int Width = 0;  // of the text without trailing spaces
+    int Extent = 0; // how far right the line reaches, its right indent included
     bool Bullet = false;
     int BulletLeft = 0;
 };
@@ -73,6 +74,7 @@ struct TRichEditState
     std::vector<int> X;   // per character, from its line's text start
     std::vector<int> Adv; // per character, its advance (a tab's reaches the next stop)
     int ContentWidth = 0, ContentHeight = 0;
+    int LayoutWidth = -1;                // the width the lines were broken for
     std::map<uint32_t, TRichFont> Fonts; // by format id
     TRichFont DefaultFont;
 

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t MaxUndoRecords = 100;
 constexpr char32_t Mark = U'\r';
 
-constexpr int MaxIndentTwips = 31680; // 22 inches
+constexpr int MaxIndentTwips = 31680;                  // 22 inches
 constexpr int MinSizeTwips = 20, MaxSizeTwips = 32760; // 1 to 1638 points
 
 // Formats from outside (documents, messages) kept within what layout can measure.
@@ -91,6 +91,7 @@ void TRichEditText::SetDocument(const TRichDocument& Doc, const TRichCharFormat&
         FParas.push_back(Sane(p));
     Rebuild();
     EmptyUndo();
+    FLayoutChange = lcAll;
 }
 
 TRichPiece TRichEditText::Piece(int Start, int End) const
@@ -175,9 +176,24 @@ TRichPiece TRichEditText::PieceOf(std::u32string_view Text, const TRichCharForma
 
 // ---- Changes ---------------------------------------------------------------------------------
 
+void TRichEditText::NoteChange(int FirstPara, int OldParas, int NewParas, int CharDelta)
+{
+    FLayoutChange = FLayoutChange == lcNone ? lcOne : lcAll;
+    FChange = TRichChange{FirstPara, OldParas, NewParas, CharDelta};
+}
+
+bool TRichEditText::TakeChange(TRichChange& Change)
+{
+    bool one = FLayoutChange == lcOne;
+    Change = FChange;
+    FLayoutChange = lcNone;
+    return one;
+}
+
 void TRichEditText::ReplaceRaw(int Start, int End, const TRichPiece& Piece)
 {
     int p0 = ParaOf(Start);
+    int p1 = End >= int(FText.size()) ? ParagraphCount() - 1 : ParaOf(End);
     int removed = CountMarks(std::u32string_view(FText).substr(size_t(Start), size_t(End - Start)));
     FParas.erase(FParas.begin() + p0, FParas.begin() + p0 + removed);
     FText.erase(size_t(Start), size_t(End - Start));
@@ -194,10 +210,11 @@ void TRichEditText::ReplaceRaw(int Start, int End, const TRichPiece& Piece)
         for (const TRichParaFormat& p : Piece.Paras)
             paras.push_back(Sane(p));
         FParas.insert(FParas.begin() + p0, paras.begin(), paras.end());
-    }
-    else
+    } else
         FParas.insert(FParas.begin() + p0, size_t(added), FParas[size_t(p0)]);
     Rebuild();
+    int oldParas = p1 - p0 + 1;
+    NoteChange(p0, oldParas, oldParas - removed + added, int(Piece.Text.size()) - (End - Start));
 }
 
 int TRichEditText::Replace(int Start, int End, const TRichPiece& Piece, TEditUndo Undo)
@@ -241,6 +258,8 @@ void TRichEditText::SetCharFormat(int Start, int End, uint32_t Mask, const TRich
                 f.Effects = (f.Effects & ~e) | (Format.Effects & e);
         FFmt[size_t(i)] = Intern(f);
     }
+    int p0 = ParaOf(Start), p1 = ParaOf(End);
+    NoteChange(p0, p1 - p0 + 1, p1 - p0 + 1, 0);
     AfterChange(0);
     FMergeable = false;
 }
@@ -267,6 +286,7 @@ void TRichEditText::SetParaFormat(int Start, int End, uint32_t Mask, const TRich
             f.Bullet = Format.Bullet;
         f = Sane(f);
     }
+    NoteChange(p0, p1 - p0 + 1, p1 - p0 + 1, 0);
     AfterChange(0);
     FMergeable = false;
 }

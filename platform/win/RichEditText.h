@@ -27,6 +27,16 @@ struct TRichPiece
     std::vector<TRichParaFormat> Paras;   // one per mark in Text; empty: the formats around
 };
 
+// What changed since the layout last looked: the paragraphs from FirstPara on, OldParas of them
+// before and NewParas now, and how many characters the text gained (or lost).
+struct TRichChange
+{
+    int FirstPara = 0;
+    int OldParas = 0;
+    int NewParas = 0;
+    int CharDelta = 0;
+};
+
 class TRichEditText
 {
 public:
@@ -67,6 +77,11 @@ public:
     // touching protected text when the characters on both sides are protected.
     bool Protected(int Start, int End) const;
 
+    // ---- Layout --------------------------------------------------------------------------------
+    // The change since the last call; false when everything must be laid out again (a new
+    // document, or more than one change). Forgets it either way.
+    bool TakeChange(TRichChange& Change);
+
     // ---- Undo --------------------------------------------------------------------------------
     bool CanUndo() const { return !FUndo.empty(); }
     bool CanRedo() const { return !FRedo.empty(); }
@@ -86,12 +101,13 @@ private:
     };
 
     uint32_t Intern(const TRichCharFormat& Given); // sizes kept within 1 to 1638 points
-    void Rebuild(); // the marks' index after a change
+    void Rebuild();                                // the marks' index after a change
     // Makes a record for a change of the paragraphs [P0, P1], before it happens.
     void Record(int P0, int P1, TEditUndo Undo);
     void AfterChange(int ParaDelta);
     bool Swap(std::vector<TRecord>& From, std::vector<TRecord>& To, TEditRange& Restored);
     void ReplaceRaw(int Start, int End, const TRichPiece& Piece);
+    void NoteChange(int FirstPara, int OldParas, int NewParas, int CharDelta);
 
     std::u32string FText;
     std::vector<uint32_t> FFmt;
@@ -101,5 +117,7 @@ private:
     std::vector<TRecord> FUndo, FRedo;
     bool FMergeable = false;
     TRecord* FPending = nullptr; // the record the running change goes into
-    int FPendingParas = 0;       // paragraphs it covered before the change
+    enum { lcNone, lcOne, lcAll } FLayoutChange = lcAll;
+    TRichChange FChange;
+    int FPendingParas = 0; // paragraphs it covered before the change
 };

@@ -66,8 +66,8 @@ void Justify(TRichEditState& S, TRichLine& Line, int Last, int Width)
     Line.Width = Width;
 }
 
-// Lays out one paragraph's lines from Top on; answers the top of the next paragraph.
-int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
+// Lays out one paragraph's lines from Top on into Out; answers the top of the next paragraph.
+int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail, std::vector<TRichLine>& Out)
 {
     const TRichEditText& t = S.Text;
     const TRichParaFormat& pf = t.ParaFormat(Para);
@@ -170,8 +170,8 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail)
         if (width != INT_MAX && pf.Alignment == TRichAlignment::Justify && line.End <= end)
             Justify(S, line, last, width);
         Top += line.Height;
-        S.ContentWidth = std::max(S.ContentWidth, line.Left + line.Width + rightPx);
-        S.Lines.push_back(line);
+        line.Extent = line.Left + line.Width + rightPx;
+        Out.push_back(line);
         firstLine = false;
     } while (i <= end);
     return Top;
@@ -203,19 +203,78 @@ void ClampScroll(TRichEditState& S)
     S.XOffset = std::clamp(S.XOffset, 0, std::max(0, S.ContentWidth - int(fr.right - fr.left)));
 }
 
-void LayoutOnce(TRichEditState& S)
+int AvailableWidth(const TRichEditState& S)
 {
     RECT fr = RichFormatRect(S);
-    int avail = S.NoWrap ? INT_MAX : std::max(1, int(fr.right - fr.left));
+    return S.NoWrap ? INT_MAX : std::max(1, int(fr.right - fr.left));
+}
+
+void MeasureContentWidth(TRichEditState& S)
+{
+    S.ContentWidth = 0;
+    for (const TRichLine& l : S.Lines)
+        S.ContentWidth = std::max(S.ContentWidth, l.Extent);
+}
+
+void LayoutAll(TRichEditState& S)
+{
+    S.LayoutWidth = AvailableWidth(S);
     S.Lines.clear();
     S.X.assign(S.Text.Text().size(), 0);
     S.Adv.assign(S.Text.Text().size(), 0);
-    S.ContentWidth = 0;
     int top = 0;
     for (int p = 0; p < S.Text.ParagraphCount(); ++p)
-        top = LayoutParagraph(S, p, top, avail);
+        top = LayoutParagraph(S, p, top, S.LayoutWidth, S.Lines);
     S.ContentHeight = top;
+    MeasureContentWidth(S);
     ClampScroll(S);
+}
+
+// Lays out again only the paragraphs a change touched, and moves the lines after them: typing in
+// a long text then costs one paragraph's measuring.
+void LayoutChange(TRichEditState& S, const TRichChange& C)
+{
+    const TRichEditText& t = S.Text;
+    int firstChar = t.ParaStart(C.FirstPara);
+    int newEnd = t.ParaEnd(C.FirstPara + C.NewParas - 1) + 1;
+    int oldEnd = newEnd - C.CharDelta;
+    auto byStart = [](const TRichLine& L, int P) { return L.Start < P; };
+    auto a = std::lower_bound(S.Lines.begin(), S.Lines.end(), firstChar, byStart);
+    auto b = std::lower_bound(a, S.Lines.end(), oldEnd, byStart);
+    int top = a == S.Lines.end() ? S.ContentHeight : a->Top;
+    int oldBottom = b == S.Lines.end() ? S.ContentHeight : b->Top;
+    // The characters' places: the old paragraphs' go, room for the new ones comes.
+    S.X.erase(S.X.begin() + firstChar, S.X.begin() + oldEnd);
+    S.X.insert(S.X.begin() + firstChar, size_t(newEnd - firstChar), 0);
+    S.Adv.erase(S.Adv.begin() + firstChar, S.Adv.begin() + oldEnd);
+    S.Adv.insert(S.Adv.begin() + firstChar, size_t(newEnd - firstChar), 0);
+    std::vector<TRichLine> lines;
+    int bottom = top;
+    for (int p = C.FirstPara; p < C.FirstPara + C.NewParas; ++p)
+        bottom = LayoutParagraph(S, p, bottom, S.LayoutWidth, lines);
+    size_t at = size_t(a - S.Lines.begin());
+    S.Lines.erase(a, b);
+    S.Lines.insert(S.Lines.begin() + std::ptrdiff_t(at), lines.begin(), lines.end());
+    int shift = bottom - oldBottom;
+    for (size_t i = at + lines.size(); i < S.Lines.size(); ++i) {
+        S.Lines[i].Start += C.CharDelta;
+        S.Lines[i].End += C.CharDelta;
+        S.Lines[i].Top += shift;
+    }
+    S.ContentHeight += shift;
+    MeasureContentWidth(S);
+    ClampScroll(S);
+}
+
+void LayoutOnce(TRichEditState& S, bool TryChange)
+{
+    TRichChange change;
+    bool one = S.Text.TakeChange(change);
+    if (TryChange && one && !S.Lines.empty() && S.LayoutWidth == AvailableWidth(S) &&
+        S.X.size() + size_t(change.CharDelta) == S.Text.Text().size())
+        LayoutChange(S, change);
+    else
+        LayoutAll(S);
 }
 } // namespace
 
@@ -253,7 +312,7 @@ void RichLayout(TRichEditState& S)
     // A scroll bar that comes or goes changes the room the text has: lay out once more then.
     for (int pass = 0; pass < 3; ++pass) {
         RECT before = RichFormatRect(S);
-        LayoutOnce(S);
+        LayoutOnce(S, pass == 0);
         UpdateScrollBars(S);
         RECT after = RichFormatRect(S);
         if (after.right == before.right && after.bottom == before.bottom)

@@ -127,3 +127,51 @@ TEST_F(RichEditLayout, BulletsIndentsAndAlignmentPlaceTheText)
         }
     EXPECT_GT(dark, 3);
 }
+
+// Edits lay out again only the paragraphs they touch; the result must be what laying out the
+// whole text gives.
+TEST_F(RichEditLayout, EditsLayOutAsAWindowMadeForTheResult)
+{
+    TForm* form = NewForm();
+    TRichEdit* r = NewRich(form, 160, 200);
+    r->SetText(String(LongLine) + "\r\nshort\r\n" + LongLine + "\r\nlast");
+    Click(r, 5, 5);
+    Press(VK_END);
+    Type(" and more words to wrap");
+    Press(VK_RETURN);
+    Type("new paragraph");
+    Press(VK_DOWN);
+    Press(VK_BACK);
+    Press(VK_HOME, {ssCtrl});
+    Press(VK_DOWN, {ssShift});
+    Press('X', {ssCtrl});
+    Press(VK_END, {ssCtrl});
+    Press('V', {ssCtrl});
+    r->SetSelStart(3);
+    r->SetSelLength(20);
+    r->GetSelAttributes()->SetSize(14);
+    Press('Z', {ssCtrl});
+    Press('Z', {ssCtrl});
+    Press('Y', {ssCtrl});
+    Press(VK_HOME, {ssCtrl}); // new paragraphs at the top move every line below
+    Press(VK_RETURN);
+    Type("top");
+    Press(VK_RETURN);
+
+    TRichEdit* fresh = NewRich(form, 160, 200);
+    fresh->SetLeft(200);
+    fresh->SetDocument(r->GetDocument());
+    ASSERT_EQ(LineCount(fresh), LineCount(r));
+    for (int l = 0; l < LineCount(r); ++l)
+        EXPECT_EQ(SendMessage(fresh->GetHandle(), EM_LINEINDEX, WPARAM(l), 0),
+                  SendMessage(r->GetHandle(), EM_LINEINDEX, WPARAM(l), 0))
+            << "line " << l;
+    int length = int(Utf8ToUtf32(r->GetText()).size());
+    SendMessage(r->GetHandle(), EM_SCROLLCARET, 0, 0);
+    SendMessage(r->GetHandle(), WM_VSCROLL, SB_TOP, 0);
+    for (int pos = 0; pos < length; pos += 7) {
+        POINT a = PosOf(r, pos), b = PosOf(fresh, pos);
+        EXPECT_EQ(a.x, b.x) << "at " << pos;
+        EXPECT_EQ(a.y, b.y) << "at " << pos;
+    }
+}
