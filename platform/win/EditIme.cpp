@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "platform/win/Clipboard.h"
+#include "platform/win/CompositionPaint.h"
 #include "platform/win/EditState.h"
 #include "platform/win/Ime.h"
 
 namespace {
-int Width(HDC Dc, const std::string& Utf8)
-{
-    SIZE sz{};
-    GetTextExtentPoint32(Dc, Utf8.c_str(), int(Utf8.size()), &sz);
-    return sz.cx;
-}
-
 void InvalidateCaretRows(const TEditState& S)
 {
     TEditShown shown = EditShown(S);
@@ -36,24 +30,8 @@ void EditCompositionChanged(TEditState& S)
 
 RECT EditPaintComposition(const TEditState& S, HDC Dc, POINT At, COLORREF TextColor, HBRUSH Background)
 {
-    int lh = EditLineHeight(S);
-    std::string all = ZQEditToUtf8(S.Composition);
-    std::string head =
-        ZQEditToUtf8(std::u32string_view(S.Composition).substr(0, size_t(S.CompositionCursor)));
-    int w = Width(Dc, all);
-    RECT box{At.x, At.y, At.x + w + 1, At.y + lh};
-    FillRect(Dc, &box, Background);
-    SetTextColor(Dc, TextColor);
-    TextOut(Dc, At.x, At.y, all.c_str(), int(all.size()));
-    // The underline marks the text as not yet entered; it sits on the row's last pixel line.
-    HBRUSH ink = CreateSolidBrush(TextColor);
-    RECT underline{At.x, At.y + lh - 1, At.x + w, At.y + lh};
-    FillRect(Dc, &underline, ink);
-    int cx = At.x + Width(Dc, head);
-    RECT caret{cx, At.y, cx + 1, At.y + lh};
-    FillRect(Dc, &caret, ink);
-    DeleteObject(ink);
-    return caret;
+    return ZQPaintComposition(Dc, At, EditLineHeight(S), S.Composition, S.CompositionCursor, TextColor,
+                              Background);
 }
 
 void EditMiddleClick(HWND Wnd, POINT Pt)

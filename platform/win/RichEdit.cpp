@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/win/Clipboard.h"
+#include "platform/win/Ime.h"
 #include "platform/win/RichEditState.h"
 #include "platform/win/RichTextFormat.h"
 #include "platform/win/WindowObject.h"
@@ -502,6 +503,7 @@ LRESULT RichEditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         s->Focused = Msg == WM_SETFOCUS;
+        s->Composition.clear(); // the input method drops what it composed for this window
         InvalidateRect(Wnd, nullptr, FALSE);
         RichCommand(*s, Msg == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS);
         return 0;
@@ -533,6 +535,9 @@ LRESULT RichEditWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         if (reinterpret_cast<HWND>(LParam) != Wnd)
             s->Dragging = false;
         return 0;
+    case WM_IME_STARTCOMPOSITION: return 0;
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION: RichCompositionChanged(*s); return 0;
     case WM_MOUSEWHEEL: RichWheel(*s, int16_t(HIWORD(WParam))); return 0;
     case WM_VSCROLL:
     case WM_HSCROLL: RichScrollMessage(*s, Msg == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(WParam)); return 0;

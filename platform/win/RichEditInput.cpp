@@ -14,6 +14,7 @@
 // characters are ignored.
 #include <algorithm>
 
+#include "platform/win/Ime.h"
 #include "platform/win/RichEditState.h"
 #include "platform/win/TextWords.h"
 
@@ -195,4 +196,16 @@ void RichWheel(TRichEditState& S, int Delta)
     S.WheelRest -= notches * WHEEL_DELTA;
     if (notches)
         RichScrollTo(S, S.TopY - 3 * notches * RichDefaultLineHeight(S), S.XOffset);
+}
+
+void RichCompositionChanged(TRichEditState& S)
+{
+    TZQComposition c = ZQImeGetComposition(S.Wnd);
+    std::u32string text = ZQEditFromUtf8(c.Text);
+    int cursor = std::clamp(c.Cursor, 0, int(text.size()));
+    if (text == S.Composition && cursor == S.CompositionCursor)
+        return;
+    S.Composition = std::move(text);
+    S.CompositionCursor = cursor;
+    InvalidateRect(S.Wnd, nullptr, FALSE);
 }

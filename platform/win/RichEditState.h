@@ -66,6 +66,8 @@ struct TRichEditState
     int GoalX = -1;
     bool Dragging = false;
     int WheelRest = 0;
+    std::u32string Composition; // what an input method is composing, shown at the caret
+    int CompositionCursor = 0;
     int LastHeight = -1;                       // content height last reported through EN_REQUESTRESIZE
     bool InLayout = false;                     // scroll bars appearing resize the window while it lays out
     int NotifiedAnchor = 0, NotifiedCaret = 0; // the selection EN_SELCHANGE told last
@@ -133,3 +135,5 @@ void RichMouseMove(TRichEditState& S, POINT Pt);
 void RichMouseUp(TRichEditState& S);
 void RichDoubleClick(TRichEditState& S, POINT Pt);
 void RichWheel(TRichEditState& S, int Delta);
+// Takes the input method's composition for the window; empty ends it.
+void RichCompositionChanged(TRichEditState& S);

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/win/CompositionPaint.h"
+#include "platform/win/Ime.h"
 #include "platform/win/RichEditState.h"
 #include "platform/win/ScrollBar.h"
 
@@ -512,8 +514,6 @@ void RichPaint(TRichEditState& S, HDC Given)
     GetClientRect(wnd, &client);
     HBRUSH bg = S.SysBackground ? GetSysColorBrush(COLOR_WINDOW) : CreateSolidBrush(S.Background);
     FillRect(dc, &client, bg);
-    if (!S.SysBackground)
-        DeleteObject(bg);
     RECT fr = RichFormatRect(S);
     IntersectClipRect(dc, fr.left, fr.top, fr.right, client.bottom);
     SetBkMode(dc, TRANSPARENT);
@@ -533,9 +533,21 @@ void RichPaint(TRichEditState& S, HDC Given)
         POINT p = RichPosToPoint(S, S.Caret);
         const TRichLine& l = S.Lines[size_t(RichLineOf(S, S.Caret))];
         RECT caret{p.x, p.y, p.x + 1, p.y + l.Height};
-        FillRect(dc, &caret, GetSysColorBrush(COLOR_WINDOWTEXT));
+        if (!S.Composition.empty()) {
+            // In the font of the text it joins, over the text after the caret.
+            int c = S.Caret;
+            int at = c > 0 && S.Text.Text()[size_t(c) - 1] != '\r' ? c - 1 : c;
+            SelectObject(dc, RichFontOf(S, S.Text.FormatAt(at), S.Text.FormatIdAt(at)).Font);
+            caret = ZQPaintComposition(dc, p, l.Height, S.Composition, S.CompositionCursor,
+                                       GetSysColor(COLOR_WINDOWTEXT), bg);
+        } else {
+            FillRect(dc, &caret, GetSysColorBrush(COLOR_WINDOWTEXT));
+        }
+        ZQImeSetCaretRect(wnd, caret);
     }
     RestoreDC(dc, saved);
+    if (!S.SysBackground)
+        DeleteObject(bg);
     if (!Given)
         EndPaint(wnd, &ps);
 }

@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "platform/vcl/ComCtrls.h"
 #include "platform/win/Clipboard.h"
+#include "platform/win/Ime.h"
 #include "platform/win/RichEdit.h"
 
 namespace {
@@ -264,4 +265,28 @@ TEST_F(FrameworkRichEdit, ARecreatedWindowAsksWhetherTheClipboardKeepsItsFormats
         other->SetSelLength(1);
         EXPECT_EQ(other->GetSelAttributes()->GetStyle().Contains(fsBold), keep) << "keep " << keep;
     }
+}
+
+TEST_F(FrameworkRichEdit, AnInputMethodComposesAtTheCaretUntilItCommits)
+{
+    Focus();
+    Type("am");
+    POINT at{};
+    SendMessage(Rich->GetHandle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), 2);
+    ClientToScreen(Rich->GetHandle(), &at);
+    RECT caret{};
+    ASSERT_TRUE(ZQImeCaretRectOnScreen(caret));
+    EXPECT_EQ(caret.left, at.x);
+    ZQInputComposition("nun", 3);
+    Pump();
+    EXPECT_EQ(Rich->GetText(), "am"); // not entered yet
+    ASSERT_TRUE(ZQImeCaretRectOnScreen(caret));
+    EXPECT_GT(caret.left, at.x + 10); // after the three composed letters
+    ZQInputComposition("", 0);
+    Type("nun");
+    EXPECT_EQ(Rich->GetText(), "amnun");
+    ASSERT_TRUE(ZQImeCaretRectOnScreen(caret));
+    SendMessage(Rich->GetHandle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), 5);
+    ClientToScreen(Rich->GetHandle(), &at);
+    EXPECT_EQ(caret.left, at.x);
 }
