@@ -11,6 +11,7 @@
 
 namespace {
 constexpr int TabStopPx = 48; // every half inch
+constexpr int MaxPiece = 64;  // characters measured as one string
 constexpr int MarginLeft = 2; // between the client edge and the text
 constexpr int MarginTop = 1;
 const char* const BulletText = "\xE2\x80\xA2"; // U+2022
@@ -83,14 +84,25 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail, std::vector
             ++j;
         const TRichFont& f = RichFontOf(S, t.FormatAt(i), t.FormatIdAt(i));
         SelectObject(S.MeasureDc, f.Font);
-        std::string utf8 = ZQEditToUtf8(std::u32string_view(text).substr(size_t(i), size_t(j - i)));
-        edges.clear();
-        ZQTextCharOffsets(S.MeasureDc, utf8.data(), int(utf8.size()), edges);
-        for (int k = i; k < j; ++k) {
-            size_t e = size_t(k - i);
-            int right = e < edges.size() ? edges[e] : (edges.empty() ? 0 : edges.back());
-            int left = e == 0 ? 0 : (e - 1 < edges.size() ? edges[e - 1] : right);
-            S.Adv[size_t(k)] = std::max(0, right - left);
+        // In pieces that end after a space: a change re-measures only its piece (the others come
+        // from the measuring cache), and no string grows wider than measuring can count.
+        for (int from = i; from < j;) {
+            int to = std::min(j, from + MaxPiece);
+            for (int k = to - 1; to < j && k > from; --k)
+                if (text[size_t(k)] == ' ') {
+                    to = k + 1;
+                    break;
+                }
+            std::string utf8 = ZQEditToUtf8(std::u32string_view(text).substr(size_t(from), size_t(to - from)));
+            edges.clear();
+            ZQTextCharOffsets(S.MeasureDc, utf8.data(), int(utf8.size()), edges);
+            for (int k = from; k < to; ++k) {
+                size_t e = size_t(k - from);
+                int right = e < edges.size() ? edges[e] : (edges.empty() ? 0 : edges.back());
+                int left = e == 0 ? 0 : (e - 1 < edges.size() ? edges[e - 1] : right);
+                S.Adv[size_t(k)] = std::max(0, right - left);
+            }
+            from = to;
         }
         i = j;
     }
