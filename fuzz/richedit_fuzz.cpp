@@ -79,8 +79,8 @@ void Check(TZQRichedit* R)
 void Step(TInput& In, TZQRichedit* R)
 {
     HWND h = R->GetHandle();
-    static const WORD keys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END, VK_PRIOR, VK_NEXT, VK_DELETE,
-                                VK_BACK, VK_RETURN, VK_TAB, VK_INSERT};
+    static const WORD keys[] = {VK_LEFT, VK_RIGHT,  VK_UP,   VK_DOWN,   VK_HOME, VK_END,   VK_PRIOR,
+                                VK_NEXT, VK_DELETE, VK_BACK, VK_RETURN, VK_TAB,  VK_INSERT};
     switch (In.Byte() % 12) {
     case 0: {
         WORD key = keys[In.Byte() % (sizeof keys / sizeof keys[0])];
@@ -98,7 +98,8 @@ void Step(TInput& In, TZQRichedit* R)
         break;
     }
     case 1: {
-        static const char32_t chars[] = {U'a', U' ', U'\u00E9', U'\u2028', U'\t', U'\u4E2D', U'x', 1, 3, 22, 24, 25, 26};
+        static const char32_t chars[] = {U'a', U' ', U'\u00E9', U'\u2028', U'\t', U'\u4E2D', U'x',
+                                         1,    3,    22,        24,        25,    26};
         ZQInputChar(chars[In.Byte() % (sizeof chars / sizeof chars[0])]);
         break;
     }

@@ -93,7 +93,8 @@ int LayoutParagraph(TRichEditState& S, int Para, int Top, int Avail, std::vector
                     to = k + 1;
                     break;
                 }
-            std::string utf8 = ZQEditToUtf8(std::u32string_view(text).substr(size_t(from), size_t(to - from)));
+            std::string utf8 =
+                ZQEditToUtf8(std::u32string_view(text).substr(size_t(from), size_t(to - from)));
             edges.clear();
             ZQTextCharOffsets(S.MeasureDc, utf8.data(), int(utf8.size()), edges);
             for (int k = from; k < to; ++k) {
