@@ -165,6 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         GForm->SetBounds(0, 0, 600, 500);
         GForm->Show();
         Pump();
+        // The form and its window go before the leak check at exit.
+        std::atexit([] {
+            delete GForm;
+            GForm = nullptr;
+            ZQResetWindowSystem();
+        });
         return true;
     }();
     (void)started;
