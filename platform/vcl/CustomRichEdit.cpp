@@ -29,8 +29,6 @@ void TCustomRichEdit::CreateWnd()
 {
     TCustomMemo::CreateWnd();
     HWND h = GetHandleNoCreate();
-    SendMessage(h, EM_SETEVENTMASK, 0,
-                LPARAM(ENM_CHANGE | ENM_SELCHANGE | ENM_REQUESTRESIZE | ENM_PROTECTED));
     SendMessage(h, EM_SETTARGETDEVICE, 0, GetWordWrap() ? 0 : 1);
     SendMessage(h, EM_SETBKGNDCOLOR, 0, LPARAM(ColorToRGB(GetColor())));
     FDefAttributes->Assign(GetFont());
@@ -38,9 +36,11 @@ void TCustomRichEdit::CreateWnd()
         std::unique_ptr<TRichDocument> doc = std::move(FKeptDocument);
         SendMessage(h, EM_SETDOCUMENT, 0, reinterpret_cast<LPARAM>(doc.get()));
         SendMessage(h, EM_SETSEL, WPARAM(FKeptSelStart), LPARAM(FKeptSelEnd));
+        SendMessage(h, EM_SETMODIFY, FKeptModified, 0);
     }
-    // The last step: the window's first layout is known, and the parent may hear of its size.
-    SendMessage(h, EM_SETMODIFY, 0, 0);
+    // Only now: setting the window up is no change that handlers should hear of.
+    SendMessage(h, EM_SETEVENTMASK, 0,
+                LPARAM(ENM_CHANGE | ENM_SELCHANGE | ENM_REQUESTRESIZE | ENM_PROTECTED));
 }
 
 void TCustomRichEdit::DestroyWnd()
@@ -52,6 +52,7 @@ void TCustomRichEdit::DestroyWnd()
     SendMessage(h, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&r));
     FKeptSelStart = r.cpMin;
     FKeptSelEnd = r.cpMax;
+    FKeptModified = SendMessage(h, EM_GETMODIFY, 0, 0) != 0;
     TCustomMemo::DestroyWnd();
 }
 

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<TParaAttributes> FParagraph;
     std::unique_ptr<TRichDocument> FKeptDocument; // between two windows
     int FKeptSelStart = 0, FKeptSelEnd = 0;
+    bool FKeptModified = false;
     bool FPlainText = false;
     bool FHideScrollBars = true;
 };

@@ -145,8 +145,14 @@ LRESULT SetCharFormat(TRichEditState& S, WPARAM Which, const CHARFORMAT2* Cf)
         if (S.DefaultFont.Font)
             DeleteObject(S.DefaultFont.Font);
         S.DefaultFont = TRichFont{};
-        if (S.Text.Length() == 0) // an empty text takes the default at once
+        // An empty text takes the default at once; text there keeps its formats. Neither is a
+        // change of the text.
+        if (S.Text.Length() == 0) {
+            bool modified = S.Modified;
             RichSetDocument(S, PlainDocument("", S.DefaultFormat, S.Text.ParaFormat(0)));
+            S.Modified = modified;
+        }
+        return TRUE;
     }
     RichChanged(S);
     return TRUE;

@@ -290,3 +290,21 @@ TEST_F(FrameworkRichEdit, AnInputMethodComposesAtTheCaretUntilItCommits)
     ClientToScreen(Rich->GetHandle(), &at);
     EXPECT_EQ(caret.left, at.x);
 }
+
+TEST_F(FrameworkRichEdit, MakingOrRemakingTheWindowIsNoChange)
+{
+    int changes = 0, moves = 0;
+    Rich->OnChange = [&](TObject*) { ++changes; };
+    Rich->OnSelectionChange = [&](TObject*) { ++moves; };
+    Focus();
+    Type("edited");
+    EXPECT_TRUE(Rich->GetModified());
+    changes = moves = 0;
+    Rich->GetFont()->SetSize(12);   // the default format follows the font
+    Rich->SetHideScrollBars(false); // a new window
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(moves, 0);
+    EXPECT_TRUE(Rich->GetModified());
+    EXPECT_EQ(Rich->GetText(), "edited");
+    EXPECT_EQ(Rich->GetSelStart(), 6);
+}
