@@ -34,10 +34,18 @@ void TCustomRichEdit::CreateWnd()
     FDefAttributes->Assign(GetFont());
     if (FKeptDocument) {
         std::unique_ptr<TRichDocument> doc = std::move(FKeptDocument);
+        // A new Alignment is what re-made the window: it applies to every paragraph.
+        if (FWindowAlignment != GetAlignment()) {
+            static const TRichAlignment aligned[] = {TRichAlignment::Left, TRichAlignment::Right,
+                                                     TRichAlignment::Center};
+            for (TRichParagraph& p : doc->Paragraphs)
+                p.Format.Alignment = aligned[GetAlignment()];
+        }
         SendMessage(h, EM_SETDOCUMENT, 0, reinterpret_cast<LPARAM>(doc.get()));
         SendMessage(h, EM_SETSEL, WPARAM(FKeptSelStart), LPARAM(FKeptSelEnd));
         SendMessage(h, EM_SETMODIFY, FKeptModified, 0);
     }
+    FWindowAlignment = GetAlignment();
     // Only now: setting the window up is no change that handlers should hear of.
     SendMessage(h, EM_SETEVENTMASK, 0,
                 LPARAM(ENM_CHANGE | ENM_SELCHANGE | ENM_REQUESTRESIZE | ENM_PROTECTED));

@@ -63,6 +63,7 @@ private:
     std::unique_ptr<TRichDocument> FKeptDocument; // between two windows
     int FKeptSelStart = 0, FKeptSelEnd = 0;
     bool FKeptModified = false;
+    TAlignment FWindowAlignment = taLeftJustify; // what the window was made with
     bool FPlainText = false;
     bool FHideScrollBars = true;
 };

@@ -249,6 +249,9 @@ LRESULT StreamIn(TRichEditState& S, WPARAM Format, EDITSTREAM* Es)
         Es->dwError = DWORD(-1);
         return 0;
     }
+    if (!(Format & SF_RTF))
+        for (TRichParagraph& p : doc.Paragraphs)
+            p.Format = S.DefaultPara;
     HWND wnd = S.Wnd;
     if (Format & SFF_SELECTION) {
         RichReplaceSelection(S, TRichEditText::PieceOf(doc), euNew, EM_STREAMIN, false);
@@ -478,8 +481,13 @@ LRESULT OnCreate(HWND Wnd, const CREATESTRUCT* Cs)
         delete static_cast<TRichEditState*>(W->ClassData);
         W->ClassData = nullptr;
     };
+    DWORD style = DWORD(Cs->style);
+    if (style & ES_RIGHT)
+        s->DefaultPara.Alignment = TRichAlignment::Right;
+    else if (style & ES_CENTER)
+        s->DefaultPara.Alignment = TRichAlignment::Center;
     SetFontMessage(*s, nullptr);
-    RichSetDocument(*s, PlainDocument(Cs->lpszName ? Cs->lpszName : "", s->DefaultFormat, TRichParaFormat{}));
+    RichSetDocument(*s, PlainDocument(Cs->lpszName ? Cs->lpszName : "", s->DefaultFormat, s->DefaultPara));
     return TRUE;
 }
 

@@ -49,6 +49,7 @@ struct TRichEditState
     TRichEditText Text;
     TRichCharFormat DefaultFormat; // of new text where no text gives one
     TRichCharFormat TypingFormat;  // what typing at an empty selection inserts
+    TRichParaFormat DefaultPara;   // of plain text: aligned as the ES_CENTER or ES_RIGHT style says
     bool TypingFormatSet = false;  // set by EM_SETCHARFORMAT on an empty selection
     int Anchor = 0, Caret = 0;
     DWORD EventMask = 0;

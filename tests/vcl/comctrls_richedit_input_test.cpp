@@ -175,3 +175,15 @@ TEST_F(RichEditLayout, EditsLayOutAsAWindowMadeForTheResult)
         EXPECT_EQ(a.y, b.y) << "at " << pos;
     }
 }
+
+TEST_F(RichEditLayout, AlignmentPlacesTheText)
+{
+    TForm* form = NewForm();
+    TRichEdit* r = NewRich(form, 300, 100);
+    r->GetLines()->Add("right");
+    r->SetAlignment(taRightJustify); // the text there follows
+    r->GetLines()->Add("aligned");   // and so does new text
+    EXPECT_EQ(r->GetParagraph()->GetAlignment(), taRightJustify);
+    EXPECT_GT(PosOf(r, 0).x, r->GetClientWidth() / 2);
+    EXPECT_GT(PosOf(r, 6).x, r->GetClientWidth() / 2);
+}
