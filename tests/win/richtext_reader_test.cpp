@@ -50,6 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"TabAndLine", H + "a\\tab b\\line c}", "a\tb\u2028c"},
         TTextCase{"HexInWindows1252", H + "\\'80 \\'e4\\'9f}", "\u20AC \u00E4\u0178"},
         TTextCase{"HexInLatin1", "{\\rtf1\\ansi\\ansicpg28591 \\'80\\'e4}", "\u0080\u00E4"},
+        TTextCase{"HexInWindows1251",
+                  "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'a8\\'b9\\'88}",
+                  "\u041F\u0440\u0438\u0432\u0435\u0442 \u0401\u2116\u20AC"},
+        TTextCase{"FontCharsetChoosesTheCodePage",
+                  "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 A;}{\\f1\\fcharset0 "
+                  "B;}}\\f0\\'e0\\f1\\'e0}",
+                  "\u0430\u00E0"},
         TTextCase{"RawHighBytesUseTheCodePage", H + "\xE4\x80}", "\u00E4\u20AC"},
         TTextCase{"EscapedLineEndsEndParagraphs", H + "a\\'0db\\u10?c\\'00d}", "a|b|cd"},
         TTextCase{"HexWithOneDigit", H + "\\'4x}", "\x04x"},
