@@ -25,7 +25,7 @@ namespace {
 
 constexpr size_t kMaxDepth = 16384;
 constexpr int64_t kParamLimit = INT32_MAX;
-constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size a rich edit shows
+constexpr int kMaxHalfPoints = kRichTextMaxSizeTwips / 10;
 constexpr int kMaxIndentTwips = 31680 * 4;
 constexpr size_t kMaxWordLength = 32;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMaxHalfPoints = 3276;
+constexpr int kMaxHalfPoints = kRichTextMaxSizeTwips / 10;
 
 class TRichTextWriter
 {
