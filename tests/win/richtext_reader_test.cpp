@@ -227,6 +227,60 @@ TEST(RichTextReader, ParagraphMarkKeepsItsFormat)
     EXPECT_EQ(doc.Paragraphs[1].EndFormat, CharFormat(RICH_BOLD, "Arial", 400));
 }
 
+// ---- Files in the style of common writers --------------------------------------------------------
+
+TEST(RichTextReader, SmallEditorStyle)
+{
+    const TRichDocument doc = ReadRich(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+        "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+        "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+        "\\pard\\sa200\\sl276\\slmult1\\qc\\f0\\fs22\\lang9 Title \\cf1\\b red\\cf0\\b0\\par\r\n"
+        "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+        "\\fi-360\\li720\\sa200\\sl276\\slmult1 Item\\par\r\n}\r\n\0");
+    ASSERT_EQ(doc.Paragraphs.size(), 2u) << testing::PrintToString(doc);
+    EXPECT_EQ(TextOf(doc), "Title red|Item");
+    EXPECT_EQ(doc.Paragraphs[0].Format.Alignment, TRichAlignment::Center);
+    ASSERT_EQ(doc.Paragraphs[0].Runs.size(), 2u);
+    EXPECT_EQ(doc.Paragraphs[0].Runs[1].Format,
+              Colored(CharFormat(RICH_BOLD, "Calibri", 220, 0), RGB(255, 0, 0)));
+    EXPECT_EQ(doc.Paragraphs[1].Format, (TRichParaFormat{TRichAlignment::Left, 720, 0, -360, true}));
+}
+
+TEST(RichTextReader, LargeWordProcessorStyle)
+{
+    const TRichDocument doc = ReadRich(
+        "{\\rtf1\\adeflang1025\\ansi\\ansicpg1252\\uc1\\adeff31507\\deff0\\stshfdbch31505"
+        "{\\fonttbl{\\f0\\fbidi \\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}"
+        "{\\f3\\fbidi \\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}}"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+        "{\\*\\defchp \\fs22\\loch\\af31506}{\\stylesheet{\\ql \\li0\\ri0 Normal;}{\\*\\cs10 Default "
+        "Paragraph Font;}}"
+        "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}"
+        "{\\levelnumbers;}\\f3\\fi-360\\li720}{\\listname ;}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "{\\*\\rsidtbl \\rsid123}{\\info{\\author Someone}{\\creatim\\yr2026\\mo12}}"
+        "{\\*\\xmlnstbl {\\xmlns1 http://example.org}}\\paperw12240\\margl1440 \\sectd \\linex0"
+        "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}"
+        "\\pard\\plain \\ltrpar\\qj \\li0\\ri0\\widctlpar\\rtlch\\fcs1 \\af0\\afs24 \\ltrch\\fcs0 "
+        "\\fs24\\lang1033\\insrsid123 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b\\insrsid123 Bold}"
+        "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid123 \\hich\\af0\\dbch\\af31505\\loch\\f0  and "
+        "{\\field{\\*\\fldinst {\\insrsid123  HYPERLINK \"https://example.org\" }}{\\fldrslt {\\cf2\\ul "
+        "link}}}"
+        "{\\*\\bkmkstart _GoBack}{\\*\\bkmkend _GoBack}\\par }"
+        "{\\listtext\\pard\\plain\\ltrpar \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f3\\fs24\\insrsid123 "
+        "\\loch\\af3\\dbch\\af0\\hich\\f3 \\'b7\\tab}\\pard\\plain \\ltrpar\\ql \\fi-360\\li720\\ls1"
+        "\\fs24 Listed\\par {\\*\\themedata 504b0304}{\\*\\datastore 0105}}");
+    EXPECT_EQ(TextOf(doc), "Bold and link|Listed") << testing::PrintToString(doc);
+    ASSERT_EQ(doc.Paragraphs.size(), 2u);
+    EXPECT_EQ(doc.Paragraphs[0].Format.Alignment, TRichAlignment::Justify);
+    ASSERT_EQ(doc.Paragraphs[0].Runs.size(), 3u);
+    EXPECT_EQ(doc.Paragraphs[0].Runs[0].Format, CharFormat(RICH_BOLD, "Times New Roman", 240, 0));
+    EXPECT_EQ(doc.Paragraphs[0].Runs[2].Format,
+              Colored(CharFormat(RICH_UNDERLINE, "Times New Roman", 240, 0), RGB(0, 0, 255)));
+    EXPECT_EQ(doc.Paragraphs[1].Format, (TRichParaFormat{TRichAlignment::Left, 720, 0, -360, true}));
+}
+
 // ---- Damaged input --------------------------------------------------------------------------------
 
 TEST(RichTextReader, DeepNestingNeitherOverflowsNorLosesText)
