@@ -192,7 +192,7 @@ private:
         param = int32_t(negative ? -value : value);
         if (FPos < FIn.size() && FIn[FPos] == ' ')
             ++FPos; // the delimiter belongs to the word
-        Word(name.size() > kMaxWordLength ? TRichWord::Unknown : ZQLookUpRichWord(name), hasParam, param);
+        Word(name.size() > kMaxWordLength ? TRichWordEntry() : ZQLookUpRichWord(name), hasParam, param);
     }
 
     void Symbol(char C)
@@ -257,8 +257,9 @@ private:
         return true;
     }
 
-    void Word(TRichWord W, bool HasParam, int32_t Param)
+    void Word(TRichWordEntry Entry, bool HasParam, int32_t Param)
     {
+        const TRichWord W = Entry.Word;
         const bool ignorable = FIgnorable;
         FIgnorable = false;
         if (W == TRichWord::Bin) {
@@ -307,12 +308,12 @@ private:
         case TDest::ColorTable: ColorTableWord(W, Param); return;
         case TDest::Bullet: BulletWord(W); return;
         case TDest::Body:
-        case TDest::ListText: BodyWord(g, W, HasParam, Param); return;
+        case TDest::ListText: BodyWord(g, W, Entry.Char, HasParam, Param); return;
         case TDest::Skip: return;
         }
     }
 
-    void BodyWord(TGroup& G, TRichWord W, bool HasParam, int32_t Param)
+    void BodyWord(TGroup& G, TRichWord W, char32_t Char, bool HasParam, int32_t Param)
     {
         const bool on = !HasParam || Param != 0;
         switch (W) {
@@ -344,15 +345,7 @@ private:
         case TRichWord::Line: Character(kLineSeparator); break;
         case TRichWord::Tab:
         case TRichWord::Cell: Character('\t'); break;
-        case TRichWord::LQuote: Character(0x2018); break;
-        case TRichWord::RQuote: Character(0x2019); break;
-        case TRichWord::LDblQuote: Character(0x201C); break;
-        case TRichWord::RDblQuote: Character(0x201D); break;
-        case TRichWord::BulletChar: Character(0x2022); break;
-        case TRichWord::EnDash: Character(0x2013); break;
-        case TRichWord::EmDash: Character(0x2014); break;
-        case TRichWord::EnSpace: Character(0x2002); break;
-        case TRichWord::EmSpace: Character(0x2003); break;
+        case TRichWord::Char: Character(Char); break;
         default: break; // words that set what a document of ours does not hold
         }
     }

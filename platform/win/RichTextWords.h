@@ -54,18 +54,15 @@ enum class TRichWord : uint8_t {
     FirstIndent,
     PnBullet,
     PnNumbered,
-    // Special characters
-    LQuote,
-    RQuote,
-    LDblQuote,
-    RDblQuote,
-    BulletChar,
-    EnDash,
-    EmDash,
-    EnSpace,
-    EmSpace,
+    Char, // a word that stands for one character
+};
+
+struct TRichWordEntry
+{
+    TRichWord Word = TRichWord::Unknown;
+    char32_t Char = 0; // for TRichWord::Char
 };
 
 // The word of a control word's name (without its backslash and parameter); Unknown for the
 // many words that set what a document does not hold.
-TRichWord ZQLookUpRichWord(std::string_view Name);
+TRichWordEntry ZQLookUpRichWord(std::string_view Name);

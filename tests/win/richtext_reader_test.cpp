@@ -45,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"BackslashNewlineIsAParagraph", H + "A\\\nB}", "A|B"},
         TTextCase{"EscapedCharacters", H + "\\{a\\}\\\\}", "{a}\\"},
         TTextCase{"ControlSymbols", H + "a\\~b\\-c\\_d}", "a\u00A0b\u00ADc\u2011d"},
-        TTextCase{"SpecialCharacters", H + "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash}",
-                  "\u2018\u2019\u201C\u201D\u2022\u2013\u2014"},
+        TTextCase{
+            "SpecialCharacters",
+            H + "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash\\enspace\\emspace\\zwj}",
+            "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u2002\u2003\u200D"},
         TTextCase{"TabAndLine", H + "a\\tab b\\line c}", "a\tb\u2028c"},
         TTextCase{"HexInWindows1252", H + "\\'80 \\'e4\\'9f}", "\u20AC \u00E4\u0178"},
         TTextCase{"HexInLatin1", "{\\rtf1\\ansi\\ansicpg28591 \\'80\\'e4}", "\u0080\u00E4"},
