@@ -100,6 +100,16 @@ char32_t ZQCodePageChar(int CodePage, unsigned char B)
     }
 }
 
+int ZQWindows1252Byte(char32_t Ch)
+{
+    if (Ch < 0x80 || (Ch >= 0xA0 && Ch <= 0xFF))
+        return int(Ch);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == Ch && Ch != kReplacementChar)
+            return 0x80 + i;
+    return -1;
+}
+
 int ZQCharsetCodePage(int Charset)
 {
     switch (Charset) {

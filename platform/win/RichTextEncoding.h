@@ -22,6 +22,9 @@ char32_t ZQNextUtf8(std::string_view Text, size_t& Pos);
 // the Western ones.
 char32_t ZQCodePageChar(int CodePage, unsigned char B);
 
+// The Windows-1252 byte of Ch, or -1 when the code page has none.
+int ZQWindows1252Byte(char32_t Ch);
+
 // The code page of a font character set, or 0 when the set names none (the default set: the
 // document's code page holds).
 int ZQCharsetCodePage(int Charset);

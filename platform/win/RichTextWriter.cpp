@@ -1,8 +1,8 @@
 // Writes a document as formatted text. Every paragraph starts with \pard and its settings and ends
 // with \par; every run starts with \plain and its whole character format, so that no run depends on
 // the one before it. The tables hold the fonts and colours the document uses, with an automatic
-// entry first in the colour table. Text outside printable ASCII is written as \uN with a '?' for
-// readers that do not know the word.
+// entry first in the colour table. Text outside printable ASCII is written as \uN followed by a
+// fallback for readers that do not know the word.
 #include "platform/win/RichTextEncoding.h"
 #include "platform/win/RichTextFormat.h"
 
@@ -127,10 +127,20 @@ private:
         }
     }
 
+    // \uN with the character in the document's code page for readers that do not know the word,
+    // or '?' where the code page has none.
     void Unicode(char32_t Unit)
     {
+        static constexpr char hex[] = "0123456789abcdef";
         Number("\\u", Unit < 0x8000 ? int(Unit) : int(Unit) - 65536);
-        FOut += '?';
+        const int fallback = ZQWindows1252Byte(Unit);
+        if (fallback < 0x80) {
+            FOut += '?'; // also for control characters, which are no text to an older reader
+        } else {
+            FOut += "\\'";
+            FOut += hex[fallback >> 4];
+            FOut += hex[fallback & 15];
+        }
     }
 
     const TRichDocument& FDoc;
