@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"HexInWindows1251",
                   "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'a8\\'b9\\'88}",
                   "\u041F\u0440\u0438\u0432\u0435\u0442 \u0401\u2116\u20AC"},
+        TTextCase{"HexInWindows1250", "{\\rtf1\\ansi\\ansicpg1250 \\'8a\\'f8\\'ed\\'b9\\'9f\\'ff}",
+                  "\u0160\u0159\u00ED\u0105\u017A\u02D9"},
         TTextCase{"FontCharsetChoosesTheCodePage",
                   "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 A;}{\\f1\\fcharset0 "
                   "B;}}\\f0\\'e0\\f1\\'e0}",
