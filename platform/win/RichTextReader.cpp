@@ -11,6 +11,9 @@
 //   "Hello\par}" is one paragraph, as a word processor writes it; a document always has one.
 // - Numbering text (\pntext, \listtext) is dropped for bullet paragraphs and kept as the
 //   paragraph's first characters for numbered ones.
+// - A table's cells end with a tab and its rows end paragraphs, so that its text stays in order.
+// - \'hh is read in the code page of the current font's character set, else in the document's;
+//   code pages this reader does not know are read as Windows-1252.
 #include "platform/win/RichTextEncoding.h"
 #include "platform/win/RichTextFormat.h"
 #include "platform/win/RichTextWords.h"
