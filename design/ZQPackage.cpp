@@ -1,5 +1,7 @@
 #include "design/ZQPackage.h"
 
+#include "base/ZQButton.h"
+#include "base/ZQGraphicButton.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
@@ -31,7 +33,9 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQColorPicker::StaticClass(),
                                                 TZQBrushStylePicker::StaticClass(),
                                                 TZQPenBrushPreview::StaticClass(),
-                                                TZQPersistentData::StaticClass()};
+                                                TZQPersistentData::StaticClass(),
+                                                TZQButton::StaticClass(),
+                                                TZQGraphicButton::StaticClass()};
     return classes;
 }
 
