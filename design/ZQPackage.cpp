@@ -2,6 +2,7 @@
 
 #include "base/ZQButton.h"
 #include "base/ZQGraphicButton.h"
+#include "base/ZQWinMMPlayer.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
@@ -35,7 +36,8 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQPenBrushPreview::StaticClass(),
                                                 TZQPersistentData::StaticClass(),
                                                 TZQButton::StaticClass(),
-                                                TZQGraphicButton::StaticClass()};
+                                                TZQGraphicButton::StaticClass(),
+                                                TZQWinMMPlayer::StaticClass()};
     return classes;
 }
 
