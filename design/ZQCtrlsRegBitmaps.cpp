@@ -105,6 +105,14 @@ public:
         Button(L, T, R, B);
         Arrow((L + R - 1) / 2, (T + B) / 2 - 1, 3, 1, Black);
     }
+    // Diagonal hatching inside a rectangle.
+    void Hatch(int L, int T, int R, int B, int C)
+    {
+        for (int y = T; y < B; ++y)
+            for (int x = L; x < R; ++x)
+                if ((x + y) % 3 == 0)
+                    Pixel(x, y, C);
+    }
     // A line of text: words of a few pixels with gaps.
     void Text(int X0, int X1, int Y, int C)
     {
@@ -164,11 +172,7 @@ void BinaryEdit(TIcon& I)
 void BrushStylePicker(TIcon& I)
 {
     I.Field(1, 6, 23, 18);
-    I.Fill(4, 9, 15, 15, White);
-    for (int d = 0; d < 20; d += 3)
-        I.Line(4 + d, 9, 4 + d - 5, 14, Blue); // hatching, clipped below
-    I.Fill(15, 8, 17, 16, White);
-    I.Fill(1, 8, 4, 16, White);
+    I.Hatch(4, 9, 15, 15, Blue);
     I.Frame(4, 9, 15, 15, Black);
     I.DropButton(16, 8, 22, 16);
 }
@@ -204,15 +208,15 @@ void ColorPicker(TIcon& I)
 
 void ComboBox(TIcon& I)
 {
-    I.Field(1, 3, 23, 11);
-    I.Text(4, 14, 7, Black);
-    I.DropButton(16, 5, 22, 9);
-    I.Fill(3, 11, 17, 21, White);
-    I.Frame(3, 11, 17, 21, Black);
-    I.Fill(4, 14, 16, 17, Navy);
+    I.Field(1, 1, 23, 11);
+    I.Text(4, 13, 6, Black);
+    I.DropButton(15, 3, 21, 9);
+    I.Fill(3, 11, 17, 22, White);
+    I.Frame(3, 11, 17, 22, Black);
+    I.Fill(4, 15, 16, 18, Navy);
     I.Text(5, 14, 13, Black);
-    I.Text(5, 14, 15, White);
-    I.Text(5, 14, 18, Black);
+    I.Text(5, 14, 16, White);
+    I.Text(5, 14, 20, Black);
 }
 
 void ControlBar(TIcon& I)
@@ -260,14 +264,14 @@ void GraphicButton(TIcon& I)
 
 void HistoryEdit(TIcon& I)
 {
-    I.Field(1, 2, 23, 10);
-    I.Text(4, 14, 6, Black);
-    I.DropButton(16, 4, 22, 8);
+    I.Field(1, 1, 23, 11);
+    I.Text(4, 13, 6, Black);
+    I.DropButton(15, 3, 21, 9);
     // A clock: the history of what was typed.
-    I.Fill(7, 12, 17, 22, White);
-    I.Frame(7, 12, 17, 22, Navy);
-    I.Line(12, 14, 12, 17, Black);
-    I.Line(12, 17, 15, 17, Black);
+    I.Fill(7, 13, 17, 23, White);
+    I.Frame(7, 13, 17, 23, Navy);
+    I.Line(12, 15, 12, 18, Black);
+    I.Line(12, 18, 15, 18, Black);
 }
 
 void IntegerEdit(TIcon& I)
@@ -302,12 +306,7 @@ void Panel(TIcon& I)
 void PenBrushPreview(TIcon& I)
 {
     I.Field(1, 1, 23, 23);
-    I.Fill(5, 5, 19, 19, White);
-    for (int d = 0; d < 28; d += 3)
-        I.Line(5 + d, 5, 5 + d - 13, 18, Red);
-    I.Fill(19, 3, 21, 21, White);
-    I.Fill(3, 3, 5, 21, White);
-    I.Fill(3, 19, 21, 21, White);
+    I.Hatch(5, 5, 19, 19, Red);
     I.Frame(5, 5, 19, 19, Blue);
     I.Frame(6, 6, 18, 18, Blue);
 }
