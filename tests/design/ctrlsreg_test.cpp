@@ -394,6 +394,7 @@ TEST_F(CtrlsReg, ColorsOfTwoSelectedComponentsAreEditedTogether)
     ASSERT_NE(dynamic_cast<TZQColorStorageProperty*>(e.get()), nullptr);
     EXPECT_EQ(e->GetAttributes(), (TPropertyAttributes{paDialog, paMultiSelect, paReadOnly}));
     EXPECT_FALSE(e->AllEqual()) << "two storages";
+    EXPECT_EQ(e->GetValue(), "(TZQColorStorage)");
 
     TZQColorStorage pickerBefore, gridBefore;
     pickerBefore.Assign(picker->GetColors());
