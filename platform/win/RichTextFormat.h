@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+// The largest font size formatted text holds, 1638 points; the smallest is half a point.
+constexpr int kRichTextMaxSizeTwips = 32760;
+
 // Reads formatted text ("{\rtf1 ..."). On success fills Document and answers true; damaged content
 // inside is read as best it can be. Answers false with a one-line message in Error (Document
 // untouched) when the bytes are not formatted text or cannot be read at all.

@@ -11,8 +11,12 @@
 //   "Hello\par}" is one paragraph, as a word processor writes it; a document always has one.
 // - Numbering text (\pntext, \listtext) is dropped for bullet paragraphs and kept as the
 //   paragraph's first characters for numbered ones.
+// - A table's cells end with a tab and its rows end paragraphs, so that its text stays in order.
+// - \'hh is read in the code page of the current font's character set, else in the document's;
+//   code pages this reader does not know are read as Windows-1252.
 #include "platform/win/RichTextEncoding.h"
 #include "platform/win/RichTextFormat.h"
+#include "platform/win/RichTextWords.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +28,7 @@ namespace {
 
 constexpr size_t kMaxDepth = 16384;
 constexpr int64_t kParamLimit = INT32_MAX;
-constexpr int kMaxHalfPoints = 3276; // 1638 pt, the largest size a rich edit shows
+constexpr int kMaxHalfPoints = kRichTextMaxSizeTwips / 10;
 constexpr int kMaxIndentTwips = 31680 * 4;
 constexpr size_t kMaxWordLength = 32;
 
@@ -62,205 +66,6 @@ struct TFontEntry
     std::string Name;
     int Charset = 1;
 };
-
-enum class TWord : uint8_t {
-    Unknown,
-    // Document
-    Rtf,
-    Ansi,
-    Mac,
-    Pc,
-    Pca,
-    AnsiCpg,
-    Deff,
-    Uc,
-    U,
-    Bin,
-    // Destinations
-    FontTable,
-    ColorTable,
-    SkippedDest,
-    ListText,
-    Pn,
-    // Tables
-    F,
-    FCharset,
-    Red,
-    Green,
-    Blue,
-    // Characters
-    Plain,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    Protect,
-    FontSize,
-    ColorFore,
-    // Paragraphs
-    Pard,
-    Par,
-    Line,
-    Tab,
-    Cell,
-    Row,
-    AlignLeft,
-    AlignRight,
-    AlignCenter,
-    AlignJustify,
-    LeftIndent,
-    RightIndent,
-    FirstIndent,
-    PnBullet,
-    PnNumbered,
-    // Special characters
-    LQuote,
-    RQuote,
-    LDblQuote,
-    RDblQuote,
-    BulletChar,
-    EnDash,
-    EmDash,
-    EnSpace,
-    EmSpace,
-};
-
-TWord LookUp(std::string_view Name)
-{
-    static const std::unordered_map<std::string_view, TWord> words = [] {
-        std::unordered_map<std::string_view, TWord> m{
-            {"rtf", TWord::Rtf},
-            {"ansi", TWord::Ansi},
-            {"mac", TWord::Mac},
-            {"pc", TWord::Pc},
-            {"pca", TWord::Pca},
-            {"ansicpg", TWord::AnsiCpg},
-            {"deff", TWord::Deff},
-            {"uc", TWord::Uc},
-            {"u", TWord::U},
-            {"bin", TWord::Bin},
-            {"fonttbl", TWord::FontTable},
-            {"colortbl", TWord::ColorTable},
-            {"pntext", TWord::ListText},
-            {"listtext", TWord::ListText},
-            {"pn", TWord::Pn},
-            {"f", TWord::F},
-            {"fcharset", TWord::FCharset},
-            {"red", TWord::Red},
-            {"green", TWord::Green},
-            {"blue", TWord::Blue},
-            {"plain", TWord::Plain},
-            {"b", TWord::Bold},
-            {"i", TWord::Italic},
-            {"ulnone", TWord::UnderlineNone},
-            {"strike", TWord::Strike},
-            {"striked", TWord::Strike},
-            {"protect", TWord::Protect},
-            {"fs", TWord::FontSize},
-            {"cf", TWord::ColorFore},
-            {"pard", TWord::Pard},
-            {"par", TWord::Par},
-            {"line", TWord::Line},
-            {"tab", TWord::Tab},
-            {"cell", TWord::Cell},
-            {"row", TWord::Row},
-            {"ql", TWord::AlignLeft},
-            {"qr", TWord::AlignRight},
-            {"qc", TWord::AlignCenter},
-            {"qj", TWord::AlignJustify},
-            {"qd", TWord::AlignJustify},
-            {"li", TWord::LeftIndent},
-            {"ri", TWord::RightIndent},
-            {"fi", TWord::FirstIndent},
-            {"pnlvlblt", TWord::PnBullet},
-            {"pnlvlbody", TWord::PnNumbered},
-            {"pnlvl", TWord::PnNumbered},
-            {"lquote", TWord::LQuote},
-            {"rquote", TWord::RQuote},
-            {"ldblquote", TWord::LDblQuote},
-            {"rdblquote", TWord::RDblQuote},
-            {"bullet", TWord::BulletChar},
-            {"endash", TWord::EnDash},
-            {"emdash", TWord::EmDash},
-            {"enspace", TWord::EnSpace},
-            {"emspace", TWord::EmSpace},
-        };
-        // Every kind of underline reads as underline; \ulc (its colour) is not one of them.
-        for (std::string_view ul :
-             {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
-              "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
-            m.emplace(ul, TWord::Underline);
-        // Destinations whose content is not text of the document.
-        for (std::string_view dest : {"stylesheet",
-                                      "info",
-                                      "pict",
-                                      "object",
-                                      "header",
-                                      "headerl",
-                                      "headerr",
-                                      "headerf",
-                                      "footer",
-                                      "footerl",
-                                      "footerr",
-                                      "footerf",
-                                      "footnote",
-                                      "fldinst",
-                                      "listtable",
-                                      "listoverridetable",
-                                      "revtbl",
-                                      "filetbl",
-                                      "rsidtbl",
-                                      "generator",
-                                      "xmlnstbl",
-                                      "themedata",
-                                      "colorschememapping",
-                                      "latentstyles",
-                                      "datastore",
-                                      "pgdsctbl",
-                                      "nonshppict",
-                                      "shpinst",
-                                      "template",
-                                      "annotation",
-                                      "atnid",
-                                      "atnauthor",
-                                      "atrfstart",
-                                      "atrfend",
-                                      "bkmkstart",
-                                      "bkmkend",
-                                      "pntxtb",
-                                      "pntxta",
-                                      "falt",
-                                      "panose",
-                                      "txe",
-                                      "xe",
-                                      "tc",
-                                      "rxe",
-                                      "docvar",
-                                      "userprops",
-                                      "private",
-                                      "comment",
-                                      "title",
-                                      "author",
-                                      "operator",
-                                      "keywords",
-                                      "subject",
-                                      "doccomm",
-                                      "company",
-                                      "fchars",
-                                      "lchars",
-                                      "objdata",
-                                      "result",
-                                      "blipuid",
-                                      "mmathPr",
-                                      "wgrffmtfilter",
-                                      "passwordhash"})
-            m.emplace(dest, TWord::SkippedDest);
-        return m;
-    }();
-    auto it = words.find(Name);
-    return it == words.end() ? TWord::Unknown : it->second;
-}
 
 bool IsBulletMark(const std::vector<TRichRun>& Runs)
 {
@@ -390,7 +195,7 @@ private:
         param = int32_t(negative ? -value : value);
         if (FPos < FIn.size() && FIn[FPos] == ' ')
             ++FPos; // the delimiter belongs to the word
-        Word(name.size() > kMaxWordLength ? TWord::Unknown : LookUp(name), hasParam, param);
+        Word(name.size() > kMaxWordLength ? TRichWordEntry() : ZQLookUpRichWord(name), hasParam, param);
     }
 
     void Symbol(char C)
@@ -455,11 +260,12 @@ private:
         return true;
     }
 
-    void Word(TWord W, bool HasParam, int32_t Param)
+    void Word(TRichWordEntry Entry, bool HasParam, int32_t Param)
     {
+        const TRichWord W = Entry.Word;
         const bool ignorable = FIgnorable;
         FIgnorable = false;
-        if (W == TWord::Bin) {
+        if (W == TRichWord::Bin) {
             // Binary data is skipped whatever the destination; it counts as one character.
             const size_t length = size_t(std::max<int32_t>(Param, 0));
             FPos += std::min(length, FIn.size() - FPos);
@@ -471,30 +277,30 @@ private:
         TGroup& g = Top();
         if (g.Dest == TDest::Skip)
             return;
-        if (ignorable && W != TWord::Pn && W != TWord::ListText) {
+        if (ignorable && W != TRichWord::Pn && W != TRichWord::ListText) {
             g.Dest = TDest::Skip; // an optional destination this reader does not know
             return;
         }
         switch (W) {
-        case TWord::FontTable: g.Dest = TDest::FontTable; return;
-        case TWord::ColorTable:
+        case TRichWord::FontTable: g.Dest = TDest::FontTable; return;
+        case TRichWord::ColorTable:
             g.Dest = TDest::ColorTable;
             FColorParts.reset();
             return;
-        case TWord::SkippedDest: g.Dest = TDest::Skip; return;
-        case TWord::ListText: g.Dest = TDest::ListText; return;
-        case TWord::Pn:
+        case TRichWord::SkippedDest: g.Dest = TDest::Skip; return;
+        case TRichWord::ListText: g.Dest = TDest::ListText; return;
+        case TRichWord::Pn:
             g.Dest = TDest::Bullet;
             g.BulletOwner = FStack.size() >= 2 ? FStack.size() - 2 : 0;
             return;
-        case TWord::U: UnicodeChar(Param); return;
-        case TWord::Uc: g.UnicodeSkip = std::max<int32_t>(Param, 0); return;
-        case TWord::Ansi: FCodePage = 1252; return;
-        case TWord::Mac:
-        case TWord::Pc:
-        case TWord::Pca: FCodePage = 1252; return; // the nearest code page this reader knows
-        case TWord::AnsiCpg: FCodePage = Param; return;
-        case TWord::Deff:
+        case TRichWord::U: UnicodeChar(Param); return;
+        case TRichWord::Uc: g.UnicodeSkip = std::max<int32_t>(Param, 0); return;
+        case TRichWord::Ansi: FCodePage = 1252; return;
+        case TRichWord::Mac:
+        case TRichWord::Pc:
+        case TRichWord::Pca: FCodePage = 1252; return; // the nearest code page this reader knows
+        case TRichWord::AnsiCpg: FCodePage = Param; return;
+        case TRichWord::Deff:
             FDefaultFont = Param;
             FRunOpen = false;
             return;
@@ -505,52 +311,44 @@ private:
         case TDest::ColorTable: ColorTableWord(W, Param); return;
         case TDest::Bullet: BulletWord(W); return;
         case TDest::Body:
-        case TDest::ListText: BodyWord(g, W, HasParam, Param); return;
+        case TDest::ListText: BodyWord(g, W, Entry.Char, HasParam, Param); return;
         case TDest::Skip: return;
         }
     }
 
-    void BodyWord(TGroup& G, TWord W, bool HasParam, int32_t Param)
+    void BodyWord(TGroup& G, TRichWord W, char32_t Char, bool HasParam, int32_t Param)
     {
         const bool on = !HasParam || Param != 0;
         switch (W) {
-        case TWord::Plain: G.Char = TCharState(); break;
-        case TWord::Bold: SetEffect(G, RICH_BOLD, on); break;
-        case TWord::Italic: SetEffect(G, RICH_ITALIC, on); break;
-        case TWord::Underline: SetEffect(G, RICH_UNDERLINE, on); break;
-        case TWord::UnderlineNone: SetEffect(G, RICH_UNDERLINE, false); break;
-        case TWord::Strike: SetEffect(G, RICH_STRIKEOUT, on); break;
-        case TWord::Protect: SetEffect(G, RICH_PROTECTED, on); break;
-        case TWord::F:
+        case TRichWord::Plain: G.Char = TCharState(); break;
+        case TRichWord::Bold: SetEffect(G, RICH_BOLD, on); break;
+        case TRichWord::Italic: SetEffect(G, RICH_ITALIC, on); break;
+        case TRichWord::Underline: SetEffect(G, RICH_UNDERLINE, on); break;
+        case TRichWord::UnderlineNone: SetEffect(G, RICH_UNDERLINE, false); break;
+        case TRichWord::Strike: SetEffect(G, RICH_STRIKEOUT, on); break;
+        case TRichWord::Protect: SetEffect(G, RICH_PROTECTED, on); break;
+        case TRichWord::F:
             if (FFonts.count(Param))
                 G.Char.Font = Param; // a number outside the table leaves the font as it is
             break;
-        case TWord::FontSize:
+        case TRichWord::FontSize:
             G.Char.HalfPoints = HasParam ? std::clamp<int32_t>(Param, 1, kMaxHalfPoints) : 0;
             break;
-        case TWord::ColorFore: G.Char.Color = std::max<int32_t>(Param, 0); break;
-        case TWord::Pard: G.Para = TRichParaFormat(); break;
-        case TWord::AlignLeft: G.Para.Alignment = TRichAlignment::Left; break;
-        case TWord::AlignRight: G.Para.Alignment = TRichAlignment::Right; break;
-        case TWord::AlignCenter: G.Para.Alignment = TRichAlignment::Center; break;
-        case TWord::AlignJustify: G.Para.Alignment = TRichAlignment::Justify; break;
-        case TWord::LeftIndent: G.Para.LeftIndentTwips = Indent(Param); break;
-        case TWord::RightIndent: G.Para.RightIndentTwips = Indent(Param); break;
-        case TWord::FirstIndent: G.Para.FirstIndentTwips = Indent(Param); break;
-        case TWord::Par:
-        case TWord::Row: ParagraphBreak(); break;
-        case TWord::Line: Character(kLineSeparator); break;
-        case TWord::Tab:
-        case TWord::Cell: Character('\t'); break;
-        case TWord::LQuote: Character(0x2018); break;
-        case TWord::RQuote: Character(0x2019); break;
-        case TWord::LDblQuote: Character(0x201C); break;
-        case TWord::RDblQuote: Character(0x201D); break;
-        case TWord::BulletChar: Character(0x2022); break;
-        case TWord::EnDash: Character(0x2013); break;
-        case TWord::EmDash: Character(0x2014); break;
-        case TWord::EnSpace: Character(0x2002); break;
-        case TWord::EmSpace: Character(0x2003); break;
+        case TRichWord::ColorFore: G.Char.Color = std::max<int32_t>(Param, 0); break;
+        case TRichWord::Pard: G.Para = TRichParaFormat(); break;
+        case TRichWord::AlignLeft: G.Para.Alignment = TRichAlignment::Left; break;
+        case TRichWord::AlignRight: G.Para.Alignment = TRichAlignment::Right; break;
+        case TRichWord::AlignCenter: G.Para.Alignment = TRichAlignment::Center; break;
+        case TRichWord::AlignJustify: G.Para.Alignment = TRichAlignment::Justify; break;
+        case TRichWord::LeftIndent: G.Para.LeftIndentTwips = Indent(Param); break;
+        case TRichWord::RightIndent: G.Para.RightIndentTwips = Indent(Param); break;
+        case TRichWord::FirstIndent: G.Para.FirstIndentTwips = Indent(Param); break;
+        case TRichWord::Par:
+        case TRichWord::Row: ParagraphBreak(); break;
+        case TRichWord::Line: Character(kLineSeparator); break;
+        case TRichWord::Tab:
+        case TRichWord::Cell: Character('\t'); break;
+        case TRichWord::Char: Character(Char); break;
         default: break; // words that set what a document of ours does not hold
         }
     }
@@ -575,13 +373,13 @@ private:
     }
 
     // ---- Tables -------------------------------------------------------------------------------
-    void FontTableWord(TWord W, bool HasParam, int32_t Param)
+    void FontTableWord(TRichWord W, bool HasParam, int32_t Param)
     {
-        if (W == TWord::F && HasParam) {
+        if (W == TRichWord::F && HasParam) {
             CommitFont(); // a table written without groups or semicolons
             FFontNumber = Param;
             FFontOpen = true;
-        } else if (W == TWord::FCharset) {
+        } else if (W == TRichWord::FCharset) {
             FFontCharset = Param;
         }
     }
@@ -598,14 +396,14 @@ private:
         FRunOpen = false;
     }
 
-    void ColorTableWord(TWord W, int32_t Param)
+    void ColorTableWord(TRichWord W, int32_t Param)
     {
         const int part = std::clamp<int32_t>(Param, 0, 255);
-        if (W != TWord::Red && W != TWord::Green && W != TWord::Blue)
+        if (W != TRichWord::Red && W != TRichWord::Green && W != TRichWord::Blue)
             return;
         if (!FColorParts)
             FColorParts.emplace();
-        (*FColorParts)[W == TWord::Red ? 0 : W == TWord::Green ? 1 : 2] = part;
+        (*FColorParts)[W == TRichWord::Red ? 0 : W == TRichWord::Green ? 1 : 2] = part;
     }
 
     void CommitColor()
@@ -618,11 +416,11 @@ private:
         FRunOpen = false;
     }
 
-    void BulletWord(TWord W)
+    void BulletWord(TRichWord W)
     {
-        if (W == TWord::PnBullet)
+        if (W == TRichWord::PnBullet)
             FStack[Top().BulletOwner].Para.Bullet = true;
-        else if (W == TWord::PnNumbered)
+        else if (W == TRichWord::PnNumbered)
             FStack[Top().BulletOwner].Para.Bullet = false;
     }
 

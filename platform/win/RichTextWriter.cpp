@@ -1,8 +1,8 @@
 // Writes a document as formatted text. Every paragraph starts with \pard and its settings and ends
 // with \par; every run starts with \plain and its whole character format, so that no run depends on
 // the one before it. The tables hold the fonts and colours the document uses, with an automatic
-// entry first in the colour table. Text outside printable ASCII is written as \uN with a '?' for
-// readers that do not know the word.
+// entry first in the colour table. Text outside printable ASCII is written as \uN followed by a
+// fallback for readers that do not know the word.
 #include "platform/win/RichTextEncoding.h"
 #include "platform/win/RichTextFormat.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMaxHalfPoints = 3276;
+constexpr int kMaxHalfPoints = kRichTextMaxSizeTwips / 10;
 
 class TRichTextWriter
 {
@@ -30,6 +30,7 @@ public:
         for (size_t i = 0; i < FFontList.size(); ++i) {
             FOut += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" +
                     std::to_string(FFontList[i]->first.second) + ' ';
+            FWestern = IsWestern(FFontList[i]->first.second);
             Text(FFontList[i]->first.first, true);
             FOut += ";}";
         }
@@ -43,6 +44,7 @@ public:
             for (const TRichRun& r : p.Runs) {
                 CharFormat(r.Format);
                 FOut += ' ';
+                FWestern = IsWestern(r.Format.Charset);
                 Text(r.Text, false);
             }
             CharFormat(p.EndFormat);
@@ -127,10 +129,27 @@ private:
         }
     }
 
+    // Whether the 8-bit characters of a font of this character set are the document's, Windows-1252.
+    static bool IsWestern(int Charset)
+    {
+        const int codePage = ZQCharsetCodePage(Charset);
+        return codePage == 0 || codePage == 1252;
+    }
+
+    // \uN with the character in the document's code page for readers that do not know the word,
+    // or '?' where the code page has none or the font has a code page of its own.
     void Unicode(char32_t Unit)
     {
+        static constexpr char hex[] = "0123456789abcdef";
         Number("\\u", Unit < 0x8000 ? int(Unit) : int(Unit) - 65536);
-        FOut += '?';
+        const int fallback = FWestern ? ZQWindows1252Byte(Unit) : -1;
+        if (fallback < 0x80) {
+            FOut += '?'; // also for control characters, which are no text to an older reader
+        } else {
+            FOut += "\\'";
+            FOut += hex[fallback >> 4];
+            FOut += hex[fallback & 15];
+        }
     }
 
     const TRichDocument& FDoc;
@@ -140,6 +159,7 @@ private:
     std::vector<std::map<TFontKey, int>::iterator> FFontList;
     std::map<COLORREF, int> FColors; // colour to its index; 0 is the automatic colour
     std::vector<COLORREF> FColorList;
+    bool FWestern = true; // the text being written is in a font of the document's code page
 };
 
 } // namespace

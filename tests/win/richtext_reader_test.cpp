@@ -45,11 +45,22 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"BackslashNewlineIsAParagraph", H + "A\\\nB}", "A|B"},
         TTextCase{"EscapedCharacters", H + "\\{a\\}\\\\}", "{a}\\"},
         TTextCase{"ControlSymbols", H + "a\\~b\\-c\\_d}", "a\u00A0b\u00ADc\u2011d"},
-        TTextCase{"SpecialCharacters", H + "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash}",
-                  "\u2018\u2019\u201C\u201D\u2022\u2013\u2014"},
+        TTextCase{
+            "SpecialCharacters",
+            H + "\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\endash\\emdash\\enspace\\emspace\\zwj}",
+            "\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u2002\u2003\u200D"},
         TTextCase{"TabAndLine", H + "a\\tab b\\line c}", "a\tb\u2028c"},
         TTextCase{"HexInWindows1252", H + "\\'80 \\'e4\\'9f}", "\u20AC \u00E4\u0178"},
         TTextCase{"HexInLatin1", "{\\rtf1\\ansi\\ansicpg28591 \\'80\\'e4}", "\u0080\u00E4"},
+        TTextCase{"HexInWindows1251",
+                  "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\'a8\\'b9\\'88}",
+                  "\u041F\u0440\u0438\u0432\u0435\u0442 \u0401\u2116\u20AC"},
+        TTextCase{"HexInWindows1250", "{\\rtf1\\ansi\\ansicpg1250 \\'8a\\'f8\\'ed\\'b9\\'9f\\'ff}",
+                  "\u0160\u0159\u00ED\u0105\u017A\u02D9"},
+        TTextCase{"FontCharsetChoosesTheCodePage",
+                  "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 A;}{\\f1\\fcharset0 "
+                  "B;}}\\f0\\'e0\\f1\\'e0}",
+                  "\u0430\u00E0"},
         TTextCase{"RawHighBytesUseTheCodePage", H + "\xE4\x80}", "\u00E4\u20AC"},
         TTextCase{"EscapedLineEndsEndParagraphs", H + "a\\'0db\\u10?c\\'00d}", "a|b|cd"},
         TTextCase{"HexWithOneDigit", H + "\\'4x}", "\x04x"},
@@ -77,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         TTextCase{"MinusWithoutDigitsIsText", H + "\\b- x}", "- x"},
         TTextCase{"TruncatedGroups", H + "{\\b one{\\i two", "onetwo"},
         TTextCase{"TextAfterTheDocumentIgnored", H + "a}b}c", "a"},
-        TTextCase{"TableCellsAndRows", H + "\\trowd a\\cell b\\cell\\row c}", "a\tb\t|c"},
+        TTextCase{"TableCellsAndRows",
+                  H + "\\trowd a\\cell b\\cell\\row c\\nestcell d{\\*\\nesttableprops\\trowd x}\\nestrow}",
+                  "a\tb\t|c\td"},
         TTextCase{"BulletTextDropped",
                   H + "{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}Item\\par}", "Item"},
         TTextCase{"ListBulletTextDropped", H + "{\\listtext\\pard\\plain \\u8226?\\tab}Item\\par}", "Item"},
@@ -218,6 +231,60 @@ TEST(RichTextReader, ParagraphMarkKeepsItsFormat)
     EXPECT_EQ(doc.Paragraphs[0].EndFormat, CharFormat(RICH_BOLD, "Arial"));
     EXPECT_TRUE(doc.Paragraphs[1].Runs.empty());
     EXPECT_EQ(doc.Paragraphs[1].EndFormat, CharFormat(RICH_BOLD, "Arial", 400));
+}
+
+// ---- Files in the style of common writers --------------------------------------------------------
+
+TEST(RichTextReader, SmallEditorStyle)
+{
+    const TRichDocument doc = ReadRich(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}"
+        "{\\f1\\fnil\\fcharset2 Symbol;}}\r\n{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+        "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+        "\\pard\\sa200\\sl276\\slmult1\\qc\\f0\\fs22\\lang9 Title \\cf1\\b red\\cf0\\b0\\par\r\n"
+        "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+        "\\fi-360\\li720\\sa200\\sl276\\slmult1 Item\\par\r\n}\r\n\0");
+    ASSERT_EQ(doc.Paragraphs.size(), 2u) << testing::PrintToString(doc);
+    EXPECT_EQ(TextOf(doc), "Title red|Item");
+    EXPECT_EQ(doc.Paragraphs[0].Format.Alignment, TRichAlignment::Center);
+    ASSERT_EQ(doc.Paragraphs[0].Runs.size(), 2u);
+    EXPECT_EQ(doc.Paragraphs[0].Runs[1].Format,
+              Colored(CharFormat(RICH_BOLD, "Calibri", 220, 0), RGB(255, 0, 0)));
+    EXPECT_EQ(doc.Paragraphs[1].Format, (TRichParaFormat{TRichAlignment::Left, 720, 0, -360, true}));
+}
+
+TEST(RichTextReader, LargeWordProcessorStyle)
+{
+    const TRichDocument doc = ReadRich(
+        "{\\rtf1\\adeflang1025\\ansi\\ansicpg1252\\uc1\\adeff31507\\deff0\\stshfdbch31505"
+        "{\\fonttbl{\\f0\\fbidi \\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New Roman;}"
+        "{\\f3\\fbidi \\froman\\fcharset2\\fprq2{\\*\\panose 05050102010706020507}Symbol;}}"
+        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue255;}"
+        "{\\*\\defchp \\fs22\\loch\\af31506}{\\stylesheet{\\ql \\li0\\ri0 Normal;}{\\*\\cs10 Default "
+        "Paragraph Font;}}"
+        "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}"
+        "{\\levelnumbers;}\\f3\\fi-360\\li720}{\\listname ;}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "{\\*\\rsidtbl \\rsid123}{\\info{\\author Someone}{\\creatim\\yr2026\\mo12}}"
+        "{\\*\\xmlnstbl {\\xmlns1 http://example.org}}\\paperw12240\\margl1440 \\sectd \\linex0"
+        "{\\*\\pnseclvl1\\pnucrm\\pnstart1\\pnindent720\\pnhang {\\pntxta .}}"
+        "\\pard\\plain \\ltrpar\\qj \\li0\\ri0\\widctlpar\\rtlch\\fcs1 \\af0\\afs24 \\ltrch\\fcs0 "
+        "\\fs24\\lang1033\\insrsid123 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b\\insrsid123 Bold}"
+        "{\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\insrsid123 \\hich\\af0\\dbch\\af31505\\loch\\f0  and "
+        "{\\field{\\*\\fldinst {\\insrsid123  HYPERLINK \"https://example.org\" }}{\\fldrslt {\\cf2\\ul "
+        "link}}}"
+        "{\\*\\bkmkstart _GoBack}{\\*\\bkmkend _GoBack}\\par }"
+        "{\\listtext\\pard\\plain\\ltrpar \\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\f3\\fs24\\insrsid123 "
+        "\\loch\\af3\\dbch\\af0\\hich\\f3 \\'b7\\tab}\\pard\\plain \\ltrpar\\ql \\fi-360\\li720\\ls1"
+        "\\fs24 Listed\\par {\\*\\themedata 504b0304}{\\*\\datastore 0105}}");
+    EXPECT_EQ(TextOf(doc), "Bold and link|Listed") << testing::PrintToString(doc);
+    ASSERT_EQ(doc.Paragraphs.size(), 2u);
+    EXPECT_EQ(doc.Paragraphs[0].Format.Alignment, TRichAlignment::Justify);
+    ASSERT_EQ(doc.Paragraphs[0].Runs.size(), 3u);
+    EXPECT_EQ(doc.Paragraphs[0].Runs[0].Format, CharFormat(RICH_BOLD, "Times New Roman", 240, 0));
+    EXPECT_EQ(doc.Paragraphs[0].Runs[2].Format,
+              Colored(CharFormat(RICH_UNDERLINE, "Times New Roman", 240, 0), RGB(0, 0, 255)));
+    EXPECT_EQ(doc.Paragraphs[1].Format, (TRichParaFormat{TRichAlignment::Left, 720, 0, -360, true}));
 }
 
 // ---- Damaged input --------------------------------------------------------------------------------

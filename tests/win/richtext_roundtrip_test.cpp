@@ -84,6 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Para({{"1.\tnot a list", {}}}), Para({{"\u2022\tnot a bullet either", {}}}),
                    Para({{"item", Bold}}, {TRichAlignment::Left, 360, 0, -360, true})}}}));
 
+TEST(RichTextWriter, GivesOlderReadersAFallback)
+{
+    // A reader without \uN reads the Windows-1252 byte where there is one, else '?'.
+    // In a font with a code page of its own, the byte would mean something else: '?' then too.
+    TRichDocument doc{{Para({{"\u00FC\u20AC\u4E2D\x01", {}}, {"\u00FC", CharFormat(0, "Sans", 200, 204)}})}};
+    const std::string rtf = WriteRichText(doc);
+    EXPECT_NE(rtf.find("\\u252\\'fc\\u8364\\'80\\u20013?\\u1?"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\fs20 \\u252?"), std::string::npos) << rtf;
+}
+
 // ---- Generated documents --------------------------------------------------------------------------
 
 // Documents as the reader makes them: no empty runs, neighbouring runs differ in format, automatic

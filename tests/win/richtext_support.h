@@ -6,9 +6,11 @@
 
 #include "platform/win/RichTextFormat.h"
 
-inline TRichCharFormat CharFormat(uint32_t Effects = 0, std::string Face = "Sans", int SizeTwips = 200)
+inline TRichCharFormat CharFormat(uint32_t Effects = 0, std::string Face = "Sans", int SizeTwips = 200,
+                                  int Charset = 1)
 {
     TRichCharFormat f;
+    f.Charset = Charset;
     f.Effects = Effects;
     f.FaceName = std::move(Face);
     f.SizeTwips = SizeTwips;
