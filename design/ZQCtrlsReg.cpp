@@ -166,27 +166,16 @@ TPropertyAttributes TZQColorStorageProperty::GetAttributes()
 void Register()
 {
     ZQRegisterPaletteBitmaps();
-    RegisterComponents("ZQCtrls", {TZQColorPicker::StaticClass(),
-                                   TZQPenBrushPreview::StaticClass(),
-                                   TZQBrushStylePicker::StaticClass(),
-                                   TZQColorGrid::StaticClass(),
-                                   TZQTreeView::StaticClass(),
-                                   TZQButton::StaticClass(),
-                                   TZQControlBar::StaticClass(),
-                                   TZQDockSite::StaticClass(),
-                                   TZQComboBox::StaticClass(),
-                                   TZQMemo::StaticClass(),
-                                   TZQBinaryEdit::StaticClass(),
-                                   TZQHistoryEdit::StaticClass(),
-                                   TZQScrollBox::StaticClass(),
-                                   TZQIntegerEdit::StaticClass(),
-                                   TZQCheckBox::StaticClass(),
-                                   TZQRadioButton::StaticClass(),
-                                   TZQEdit::StaticClass(),
-                                   TZQPanel::StaticClass(),
-                                   TZQGraphicButton::StaticClass(),
-                                   TZQSplitter::StaticClass(),
-                                   TZQWinMMPlayer::StaticClass()});
+    RegisterComponents(
+        "ZQCtrls",
+        {TZQColorPicker::StaticClass(), TZQPenBrushPreview::StaticClass(), TZQBrushStylePicker::StaticClass(),
+         TZQColorGrid::StaticClass(),   TZQTreeView::StaticClass(),        TZQButton::StaticClass(),
+         TZQControlBar::StaticClass(),  TZQDockSite::StaticClass(),        TZQComboBox::StaticClass(),
+         TZQMemo::StaticClass(),        TZQBinaryEdit::StaticClass(),      TZQHistoryEdit::StaticClass(),
+         TZQRichedit::StaticClass(),    TZQScrollBox::StaticClass(),       TZQIntegerEdit::StaticClass(),
+         TZQCheckBox::StaticClass(),    TZQRadioButton::StaticClass(),     TZQEdit::StaticClass(),
+         TZQPanel::StaticClass(),       TZQGraphicButton::StaticClass(),   TZQSplitter::StaticClass(),
+         TZQWinMMPlayer::StaticClass()});
 
     RegisterPropertyEditor(PropertyTypeOf(TZQColorStorage::StaticClass()), nullptr, "",
                            PropertyEditorClass<TZQColorStorageProperty>());
@@ -208,6 +197,7 @@ void Register()
                      TZQPanel::StaticClass(),
                      TZQEdit::StaticClass(),
                      TZQSplitter::StaticClass(),
+                     TZQRichedit::StaticClass(),
                      TZQButton::StaticClass(),
                      TZQControlBar::StaticClass(),
                      TZQWinMMPlayer::StaticClass()})
@@ -233,6 +223,7 @@ void Register()
              TZQEdit::StaticClass(),
              TZQGraphicButton::StaticClass(),
              TZQSplitter::StaticClass(),
+             TZQRichedit::StaticClass(),
              TZQButton::StaticClass(),
          })
         RegisterComponentEditor(c, about);
