@@ -5,3 +5,4 @@
 #include "cmmctrls/ZQCustomTreeView.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"
+#include "cmmctrls/ZQListView.h"

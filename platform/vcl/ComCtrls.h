@@ -7,3 +7,5 @@
 #include "platform/vcl/TreeNode.h"
 #include "platform/vcl/TreeNodes.h"
 #include "platform/vcl/TreeView.h"
+#include "platform/vcl/CustomListView.h"
+#include "platform/vcl/ListView.h"
