@@ -3,6 +3,6 @@
 
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQListView.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"
-#include "cmmctrls/ZQListView.h"

@@ -268,8 +268,9 @@ void TCustomListView::SetCheckboxes(bool Value)
         i->FChecked = Value && i->GetChecked();
     SetExStyleBit(LVS_EX_CHECKBOXES, Value);
     for (TListItem* i : FItems->FItems)
-        i->SetState(INDEXTOSTATEIMAGEMASK(Value ? (i->FChecked ? 2 : 1) : UINT(std::max(0, i->FStateIndex + 1))),
-                    LVIS_STATEIMAGEMASK);
+        i->SetState(
+            INDEXTOSTATEIMAGEMASK(Value ? (i->FChecked ? 2 : 1) : UINT(std::max(0, i->FStateIndex + 1))),
+            LVIS_STATEIMAGEMASK);
 }
 
 void TCustomListView::SetOwnerData(bool Value)
@@ -536,15 +537,17 @@ bool TCustomListView::CustomSort(const TLVCompare& SortProc, LPARAM Data)
     TScopeGuard restore([outer] { GSort = outer; });
     if (!HandleAllocated()) {
         std::vector<TListItem*> items = FItems->FItems;
-        std::stable_sort(items.begin(), items.end(),
-                         [](TListItem* A, TListItem* B) { return SortTrampoline(LPARAM(A), LPARAM(B), 0) < 0; });
+        std::stable_sort(items.begin(), items.end(), [](TListItem* A, TListItem* B) {
+            return SortTrampoline(LPARAM(A), LPARAM(B), 0) < 0;
+        });
         if (watch.Freed())
             return false;
         if (items.size() == FItems->FItems.size())
             FItems->FItems = std::move(items);
         return true;
     }
-    bool done = SendMessage(GetHandleNoCreate(), LVM_SORTITEMS, WPARAM(Data), reinterpret_cast<LPARAM>(&SortTrampoline));
+    bool done = SendMessage(GetHandleNoCreate(), LVM_SORTITEMS, WPARAM(Data),
+                            reinterpret_cast<LPARAM>(&SortTrampoline));
     if (watch.Freed())
         return false;
     FItems->ReadOrderFromWindow();
@@ -599,8 +602,15 @@ void TCustomListView::Edit(TListItem* Item, const String& S)
 
 void TCustomListView::Delete(TListItem* Item)
 {
-    if (OnDeletion && !FRecreating)
-        OnDeletion(this, Item);
+    // A handler that frees the view deletes the other items from the destructor: they are not
+    // announced to it again.
+    if (!OnDeletion || FRecreating || FInDeletion)
+        return;
+    TFreedWatch watch(this);
+    FInDeletion = true;
+    OnDeletion(this, Item);
+    if (!watch.Freed())
+        FInDeletion = false;
 }
 
 void TCustomListView::InsertItem(TListItem* Item)
@@ -661,8 +671,9 @@ LRESULT TCustomListView::GetDispInfo(NMLVDISPINFO& Info)
         return 0;
     if ((it.mask & LVIF_TEXT) && it.pszText && it.cchTextMax > 0) {
         String text = it.iSubItem == 0 ? item->GetCaption()
-                      : it.iSubItem - 1 < item->GetSubItems()->GetCount() ? item->GetSubItems()->Get(it.iSubItem - 1)
-                                                                          : String();
+                      : it.iSubItem - 1 < item->GetSubItems()->GetCount()
+                          ? item->GetSubItems()->Get(it.iSubItem - 1)
+                          : String();
         size_t n = std::min(text.size(), size_t(it.cchTextMax - 1));
         std::memcpy(it.pszText, text.data(), n);
         it.pszText[n] = '\0';

@@ -170,4 +170,5 @@ private:
     bool FShowColumnHeaders = true;
     TBorderStyle FBorderStyle = bsSingle;
     int FColumnsInWindow = 0;
+    bool FInDeletion = false;
 };

@@ -125,7 +125,8 @@ void TListColumn::SetImageIndex(int Value)
 }
 
 TListColumns::TListColumns(TCustomListView* AOwner)
-    : TOwnedCollection(AOwner, TListColumn::StaticClass(), CollectionItemFactory<TListColumn>()), FView(AOwner)
+    : TOwnedCollection(AOwner, TListColumn::StaticClass(), CollectionItemFactory<TListColumn>()),
+      FView(AOwner)
 {
 }
 

@@ -33,8 +33,8 @@ String ReadText(TStream* S, const char* What)
 {
     int32_t len = ReadInt(S);
     if (len < 0 || len > Left(S))
-        throw EReadError(String("Invalid list item data: ") + What + " of " + std::to_string(len) + " bytes, " +
-                         std::to_string(Left(S)) + " left");
+        throw EReadError(String("Invalid list item data: ") + What + " of " + std::to_string(len) +
+                         " bytes, " + std::to_string(Left(S)) + " left");
     String text(size_t(len), '\0');
     S->ReadBuffer(text.data(), len);
     return text;

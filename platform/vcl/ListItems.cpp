@@ -122,7 +122,7 @@ void TListItem::SetImageIndex(int Value)
     LVITEM it;
     it.mask = LVIF_IMAGE;
     it.iItem = GetIndex();
-    it.iImage = Value;
+    it.iImage = Value < 0 ? I_IMAGENONE : Value;
     SendMessage(GetListView()->GetHandleNoCreate(), LVM_SETITEM, 0, reinterpret_cast<LPARAM>(&it));
     GetListView()->Change(this, ctImage);
 }
@@ -156,7 +156,8 @@ UINT TListItem::GetState(UINT Mask) const
 {
     if (!InWindow())
         return 0;
-    return UINT(SendMessage(GetListView()->GetHandleNoCreate(), LVM_GETITEMSTATE, WPARAM(GetIndex()), LPARAM(Mask)));
+    return UINT(
+        SendMessage(GetListView()->GetHandleNoCreate(), LVM_GETITEMSTATE, WPARAM(GetIndex()), LPARAM(Mask)));
 }
 
 void TListItem::SetState(UINT State, UINT Mask)
@@ -166,7 +167,8 @@ void TListItem::SetState(UINT State, UINT Mask)
     LVITEM it;
     it.state = State;
     it.stateMask = Mask;
-    SendMessage(GetListView()->GetHandleNoCreate(), LVM_SETITEMSTATE, WPARAM(GetIndex()), reinterpret_cast<LPARAM>(&it));
+    SendMessage(GetListView()->GetHandleNoCreate(), LVM_SETITEMSTATE, WPARAM(GetIndex()),
+                reinterpret_cast<LPARAM>(&it));
 }
 
 bool TListItem::GetChecked() const
@@ -292,11 +294,12 @@ void TListItems::InsertIntoWindow(TListItem* Item, int Index)
     it.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE | LVIF_INDENT;
     it.iItem = Index;
     it.pszText = const_cast<char*>(Item->FCaption.c_str());
-    it.iImage = Item->FImageIndex;
+    it.iImage = Item->FImageIndex < 0 ? I_IMAGENONE : Item->FImageIndex;
     it.lParam = reinterpret_cast<LPARAM>(Item);
     it.iIndent = Item->FIndent;
     it.stateMask = LVIS_SELECTED | LVIS_STATEIMAGEMASK;
-    UINT stateImage = FOwner->GetCheckboxes() ? (Item->FChecked ? 2 : 1) : UINT(std::max(0, Item->FStateIndex + 1));
+    UINT stateImage =
+        FOwner->GetCheckboxes() ? (Item->FChecked ? 2 : 1) : UINT(std::max(0, Item->FStateIndex + 1));
     it.state = (Item->FSelected ? LVIS_SELECTED : 0) | INDEXTOSTATEIMAGEMASK(stateImage);
     // LVN_INSERTITEM comes from inside: the item must be complete before.
     int n = Item->FSubItems->GetCount();

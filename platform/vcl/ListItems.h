@@ -77,9 +77,9 @@ private:
     bool FSelected = false;
     bool FChecked = false;
     bool FFocused = false;
-    mutable int FIndex = -1;  // a hint, checked before use
-    int FWindowSubItems = 0;  // sub-item texts the window holds
-    int FTempIndex = -1;      // the row of the temporary item of a virtual list
+    mutable int FIndex = -1; // a hint, checked before use
+    int FWindowSubItems = 0; // sub-item texts the window holds
+    int FTempIndex = -1;     // the row of the temporary item of a virtual list
     bool FDeleting = false;
 };
 

@@ -91,6 +91,8 @@ struct LVCOLUMN
     int iOrder = 0;
 };
 
+constexpr int I_IMAGENONE = -2; // no image (I_IMAGECALLBACK, -1: the parent tells)
+
 constexpr int LVSCW_AUTOSIZE = -1;
 constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 

@@ -116,7 +116,9 @@ LRESULT OnItemMessage(TListState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
     case LVM_SETBKCOLOR:
     case LVM_SETTEXTCOLOR:
     case LVM_SETTEXTBKCOLOR: {
-        COLORREF& c = Msg == LVM_SETBKCOLOR ? S.BkColor : Msg == LVM_SETTEXTCOLOR ? S.TextColor : S.TextBkColor;
+        COLORREF& c = Msg == LVM_SETBKCOLOR     ? S.BkColor
+                      : Msg == LVM_SETTEXTCOLOR ? S.TextColor
+                                                : S.TextBkColor;
         c = COLORREF(LParam);
         ListInvalidateAll(S);
         return TRUE;
@@ -126,7 +128,9 @@ LRESULT OnItemMessage(TListState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
                                          : WParam == LVSIL_SMALL ? S.SmallImages
                                                                  : S.LargeImages);
     case LVM_SETIMAGELIST: {
-        HIMAGELIST& slot = WParam == LVSIL_STATE ? S.StateImages : WParam == LVSIL_SMALL ? S.SmallImages : S.LargeImages;
+        HIMAGELIST& slot = WParam == LVSIL_STATE   ? S.StateImages
+                           : WParam == LVSIL_SMALL ? S.SmallImages
+                                                   : S.LargeImages;
         HIMAGELIST old = slot;
         slot = reinterpret_cast<HIMAGELIST>(LParam);
         ListInvalidateAll(S);
@@ -139,8 +143,7 @@ LRESULT OnItemMessage(TListState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
     case LVM_DELETEITEM: return ListValid(S, index) && ListDelete(S, index);
     case LVM_DELETEALLITEMS: return ListDelete(S, -1);
     case LVM_GETNEXTITEM: return ListNextItem(S, index, UINT(LOWORD(LParam)));
-    case LVM_FINDITEM:
-        return LParam ? ListFind(S, index, *reinterpret_cast<const LVFINDINFO*>(LParam)) : -1;
+    case LVM_FINDITEM: return LParam ? ListFind(S, index, *reinterpret_cast<const LVFINDINFO*>(LParam)) : -1;
     case LVM_GETITEMRECT: {
         auto* r = reinterpret_cast<RECT*>(LParam);
         return r && ListItemRect(S, index, r->left, *r);
@@ -192,8 +195,9 @@ LRESULT OnItemMessage(TListState& S, UINT Msg, WPARAM WParam, LPARAM LParam)
         if (!it || (index != -1 && !ListValid(S, index)))
             return FALSE;
         if ((it->stateMask & LVIS_FOCUSED) && (it->state & LVIS_FOCUSED))
-            return ListSetFocus(S, index) && (it->stateMask == LVIS_FOCUSED ||
-                                              ListSetState(S, index, it->state, it->stateMask & ~LVIS_FOCUSED));
+            return ListSetFocus(S, index) &&
+                   (it->stateMask == LVIS_FOCUSED ||
+                    ListSetState(S, index, it->state, it->stateMask & ~LVIS_FOCUSED));
         return ListSetState(S, index, it->state, it->stateMask);
     }
     case LVM_GETITEMSTATE: return ListValid(S, index) ? LRESULT(ListItemState(S, index) & UINT(LParam)) : 0;
@@ -318,7 +322,8 @@ LRESULT ListWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         GetCursorPos(&p);
         ScreenToClient(Wnd, &p);
         bool divider = false;
-        if (LOWORD(LParam) == HTCLIENT && (s->HeaderSizing >= 0 || (ListHeaderHitTest(*s, p, divider) >= 0 && divider))) {
+        if (LOWORD(LParam) == HTCLIENT &&
+            (s->HeaderSizing >= 0 || (ListHeaderHitTest(*s, p, divider) >= 0 && divider))) {
             SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
             return TRUE;
         }

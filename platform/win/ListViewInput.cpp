@@ -95,7 +95,8 @@ bool StartsWithNoCase(const std::string& Text, const std::string& Prefix)
     if (Prefix.size() > Text.size())
         return false;
     for (size_t i = 0; i < Prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(Text[i])) != std::tolower(static_cast<unsigned char>(Prefix[i])))
+        if (std::tolower(static_cast<unsigned char>(Text[i])) !=
+            std::tolower(static_cast<unsigned char>(Prefix[i])))
             return false;
     return true;
 }
@@ -479,8 +480,8 @@ HWND ListEditLabel(TListState& S, int Item)
     SendMessage(e, EM_SETSEL, 0, -1);
     S.Edit = e;
     S.EditItem = Item;
-    S.EditProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclassProc)));
+    S.EditProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclassProc)));
     ShowWindow(e, SW_SHOW);
     SetFocus(e);
     ListInvalidateItem(S, Item);

@@ -8,8 +8,8 @@
 #include "platform/win/ListViewState.h"
 
 namespace {
-constexpr UINT KeptStateMask = LVIS_SELECTED | LVIS_FOCUSED | LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK |
-                               LVIS_STATEIMAGEMASK;
+constexpr UINT KeptStateMask =
+    LVIS_SELECTED | LVIS_FOCUSED | LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK | LVIS_STATEIMAGEMASK;
 
 int CompareNoCase(const std::string& A, const std::string& B)
 {
@@ -375,7 +375,8 @@ int ListNextItem(TListState& S, int Start, UINT Flags)
     if (Flags & (LVNI_ABOVE | LVNI_BELOW | LVNI_TOLEFT | LVNI_TORIGHT)) {
         TListGrid g = ListLayout(S);
         int step = 1;
-        bool alongLine = g.ColumnMajor ? (Flags & (LVNI_ABOVE | LVNI_BELOW)) : (Flags & (LVNI_TOLEFT | LVNI_TORIGHT));
+        bool alongLine =
+            g.ColumnMajor ? (Flags & (LVNI_ABOVE | LVNI_BELOW)) : (Flags & (LVNI_TOLEFT | LVNI_TORIGHT));
         if (!alongLine)
             step = g.PerLine;
         if (Flags & (LVNI_ABOVE | LVNI_TOLEFT))

@@ -75,7 +75,8 @@ TItemParts PartsOf(TListState& S, int Item, const RECT& Cell, const std::string*
             p.State = RECT{p.Icon.left - ss.cx, p.Icon.bottom - ss.cy, p.Icon.left, p.Icon.bottom};
         }
         // The label is as wide as its text (two lines at most), centred under the icon.
-        int tw = Text ? std::min<int>(Cell.right - Cell.left - 2, ListMeasure(S, *Text) + 6) : Cell.right - Cell.left - 2;
+        int tw = Text ? std::min<int>(Cell.right - Cell.left - 2, ListMeasure(S, *Text) + 6)
+                      : Cell.right - Cell.left - 2;
         p.Label = RECT{cx - tw / 2, p.Icon.bottom + 2, cx - tw / 2 + tw, Cell.bottom - 1};
         return p;
     }
@@ -244,8 +245,8 @@ void PaintItem(TListState& S, HDC Dc, const TListGrid& G, int Item, bool& Alive)
     if (view == LVS_ICON)
         fmt |= DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL;
     else
-        fmt |= DT_SINGLELINE | DT_VCENTER | (view == LVS_REPORT && !S.Columns.empty() ? AlignOf(S.Columns[0].Fmt)
-                                                                                    : DT_LEFT);
+        fmt |= DT_SINGLELINE | DT_VCENTER |
+               (view == LVS_REPORT && !S.Columns.empty() ? AlignOf(S.Columns[0].Fmt) : DT_LEFT);
     if (S.Edit == nullptr || S.EditItem != Item)
         DrawText(Dc, row.Label.c_str(), int(row.Label.size()), &tr, fmt);
     if (view == LVS_REPORT) {

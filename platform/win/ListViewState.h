@@ -23,7 +23,7 @@
 struct TListItemData
 {
     std::vector<std::string> Texts{std::string()}; // the label, then the sub-items' texts
-    bool TextCallback = false;                      // the parent tells the label (LVN_GETDISPINFO)
+    bool TextCallback = false;                     // the parent tells the label (LVN_GETDISPINFO)
     int Image = 0;
     UINT State = 0; // LVIS_* with the overlay and state image numbers
     LPARAM Param = 0;

@@ -31,7 +31,8 @@ TEST_F(ZQListViewInput, ClicksSelectOneItemCtrlTogglesShiftSelectsFromTheAnchor)
     // The last click only took the others' selection away.
     ASSERT_GE(events.size(), 4u);
     EXPECT_EQ(events.front(), "A1+");
-    EXPECT_EQ(std::vector<String>(events.end() - 4, events.end()), (std::vector<String>{"A1-", "A3-", "A4-", "A5-"}));
+    EXPECT_EQ(std::vector<String>(events.end() - 4, events.end()),
+              (std::vector<String>{"A1-", "A3-", "A4-", "A5-"}));
 }
 
 TEST_F(ZQListViewInput, SingleSelectionKeepsOneItemWhateverTheModifiers)
@@ -78,7 +79,9 @@ TEST_P(ZQListViewKeys, MoveTheFocusAndTheSelection)
     int page = List->GetVisibleRowCount();
     ASSERT_GT(page, 3);
     ASSERT_LT(page, 40);
-    int want = GetParam().Focus == -100 ? page - 1 : GetParam().Focus == -200 ? 2 * page - 1 : GetParam().Focus;
+    int want = GetParam().Focus == -100   ? page - 1
+               : GetParam().Focus == -200 ? 2 * page - 1
+                                          : GetParam().Focus;
     ASSERT_NE(List->GetItemFocused(), nullptr);
     EXPECT_EQ(List->GetItemFocused()->GetIndex(), want);
     String sel = GetParam().Selected == "focus" ? "A" + std::to_string(want) : GetParam().Selected;
@@ -92,27 +95,26 @@ TEST_P(ZQListViewKeys, MoveTheFocusAndTheSelection)
 // Focus -100: the last row of the first page; -200: the last row of the second page.
 INSTANTIATE_TEST_SUITE_P(
     Keys, ZQListViewKeys,
-    ::testing::Values(TKeyCase{"Down", {{VK_DOWN, {}}}, 3, "focus"},
-                      TKeyCase{"Up", {{VK_UP, {}}}, 1, "focus"},
-                      TKeyCase{"Home", {{VK_HOME, {}}}, 0, "focus"},
-                      TKeyCase{"End", {{VK_END, {}}}, 39, "focus"},
-                      TKeyCase{"UpAtTheTopStays", {{VK_HOME, {}}, {VK_UP, {}}}, 0, "focus"},
-                      TKeyCase{"PageDownToTheEndOfThePage", {{VK_NEXT, {}}}, -100, "focus"},
-                      TKeyCase{"PageDownTwice", {{VK_NEXT, {}}, {VK_NEXT, {}}}, -200, "focus"},
-                      TKeyCase{"PageUpToTheTop", {{VK_END, {}}, {VK_HOME, {}}, {VK_PRIOR, {}}}, 0, "focus"},
-                      TKeyCase{"ShiftDownExtends", {{VK_DOWN, {ssShift}}, {VK_DOWN, {ssShift}}}, 4, "A2,A3,A4"},
-                      TKeyCase{"ShiftUpExtendsBackwards", {{VK_UP, {ssShift}}}, 1, "A1,A2"},
-                      TKeyCase{"CtrlDownMovesOnlyTheFocus", {{VK_DOWN, {ssCtrl}}, {VK_DOWN, {ssCtrl}}}, 4, "A2"},
-                      TKeyCase{"CtrlSpaceAddsTheFocusedItem",
-                               {{VK_DOWN, {ssCtrl}}, {VK_DOWN, {ssCtrl}}, {VK_SPACE, {ssCtrl}}},
-                               4,
-                               "A2,A4"},
-                      TKeyCase{"ShiftEndSelectsToTheLast", {{VK_END, {ssShift}}}, 39, [] {
-                                   String s;
-                                   for (int k = 2; k < 40; ++k)
-                                       s += (k > 2 ? "," : "") + ("A" + std::to_string(k));
-                                   return s;
-                               }()}));
+    ::testing::Values(
+        TKeyCase{"Down", {{VK_DOWN, {}}}, 3, "focus"}, TKeyCase{"Up", {{VK_UP, {}}}, 1, "focus"},
+        TKeyCase{"Home", {{VK_HOME, {}}}, 0, "focus"}, TKeyCase{"End", {{VK_END, {}}}, 39, "focus"},
+        TKeyCase{"UpAtTheTopStays", {{VK_HOME, {}}, {VK_UP, {}}}, 0, "focus"},
+        TKeyCase{"PageDownToTheEndOfThePage", {{VK_NEXT, {}}}, -100, "focus"},
+        TKeyCase{"PageDownTwice", {{VK_NEXT, {}}, {VK_NEXT, {}}}, -200, "focus"},
+        TKeyCase{"PageUpToTheTop", {{VK_END, {}}, {VK_HOME, {}}, {VK_PRIOR, {}}}, 0, "focus"},
+        TKeyCase{"ShiftDownExtends", {{VK_DOWN, {ssShift}}, {VK_DOWN, {ssShift}}}, 4, "A2,A3,A4"},
+        TKeyCase{"ShiftUpExtendsBackwards", {{VK_UP, {ssShift}}}, 1, "A1,A2"},
+        TKeyCase{"CtrlDownMovesOnlyTheFocus", {{VK_DOWN, {ssCtrl}}, {VK_DOWN, {ssCtrl}}}, 4, "A2"},
+        TKeyCase{"CtrlSpaceAddsTheFocusedItem",
+                 {{VK_DOWN, {ssCtrl}}, {VK_DOWN, {ssCtrl}}, {VK_SPACE, {ssCtrl}}},
+                 4,
+                 "A2,A4"},
+        TKeyCase{"ShiftEndSelectsToTheLast", {{VK_END, {ssShift}}}, 39, [] {
+                     String s;
+                     for (int k = 2; k < 40; ++k)
+                         s += (k > 2 ? "," : "") + ("A" + std::to_string(k));
+                     return s;
+                 }()}));
 
 TEST_F(ZQListViewInput, TypingFindsTheItemThatStartsWithTheText)
 {
@@ -276,7 +278,9 @@ TEST_F(ZQListViewInput, CheckBoxesToggleByClickAndBySpace)
 TEST_F(ZQListViewInput, OnChangingRefusesASelection)
 {
     AddItems(3);
-    List->OnChanging = [](TObject*, TListItem* I, TItemChange, bool& Allow) { Allow = I->GetCaption() != "A2"; };
+    List->OnChanging = [](TObject*, TListItem* I, TItemChange, bool& Allow) {
+        Allow = I->GetCaption() != "A2";
+    };
     ClickItem(1);
     ClickItem(2);
     EXPECT_EQ(Selection(), "");
@@ -304,7 +308,8 @@ TEST_P(ZQListViewStyles, ClicksHitTheItemsWhereTheyAreDrawnAndKeysFollowTheLayou
         ClickItem(k);
         EXPECT_EQ(Selection(), "A" + std::to_string(k));
         RECT s = ItemRect(k, LVIR_SELECTBOUNDS);
-        EXPECT_EQ(List->GetItemAt((s.left + s.right) / 2, (s.top + s.bottom) / 2), List->GetItems()->GetItem(k));
+        EXPECT_EQ(List->GetItemAt((s.left + s.right) / 2, (s.top + s.bottom) / 2),
+                  List->GetItems()->GetItem(k));
     }
     ClickItem(0);
     Press(GetParam().NextKey);

@@ -30,7 +30,8 @@ protected:
     {
         String out;
         for (int k = 0; k < L->GetColumns()->GetCount(); ++k)
-            out += (k ? "," : "") + L->Column(k)->GetCaption() + ":" + std::to_string(L->Column(k)->GetWidth());
+            out +=
+                (k ? "," : "") + L->Column(k)->GetCaption() + ":" + std::to_string(L->Column(k)->GetWidth());
         return out;
     }
 };
@@ -127,8 +128,8 @@ TEST_F(ZQListViewItems, SortTypeTextKeepsItemsSorted)
     EXPECT_EQ(Captions(), "Alpha,charlie,delta");
     List->GetItems()->GetItem(0)->SetCaption("zulu");
     EXPECT_EQ(Captions(), "charlie,delta,zulu");
-    List->CustomSort([](TListItem* A, TListItem* B, LPARAM) { return -CompareText(A->GetCaption(), B->GetCaption()); },
-                     0);
+    List->CustomSort(
+        [](TListItem* A, TListItem* B, LPARAM) { return -CompareText(A->GetCaption(), B->GetCaption()); }, 0);
     EXPECT_EQ(Captions(), "zulu,delta,charlie");
 }
 
@@ -234,14 +235,16 @@ TEST_P(ZQListViewHostileData, IsRefusedWithAClearErrorAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZQListViewHostileData,
-    ::testing::Values(THostileCase{"HugeItemCount", Int(0x7FFFFFFF) + Item(), "items cannot fit"},
-                      THostileCase{"NegativeItemCount", Int(-5), "items cannot fit"},
-                      THostileCase{"HugeSubItemCount", Int(1) + Item().substr(0, 9) + Int(0x40000000) + Int(2) + "ab",
-                                   "sub-items of item 0 cannot fit"},
-                      THostileCase{"HugeCaptionLength", Int(1) + Item(0, 0x7FFFFFF0), "a caption of"},
-                      THostileCase{"NegativeSubItemLength", Int(1) + Item(0).substr(0, 9) + Int(1) + Int(2) + "ab" + Int(-1),
-                                   "a sub-item of -1 bytes"},
-                      THostileCase{"CutShort", Int(2) + Item(1) + Item().substr(0, 10), "ends in the middle"}));
+    ::testing::Values(
+        THostileCase{"HugeItemCount", Int(0x7FFFFFFF) + Item(), "items cannot fit"},
+        THostileCase{"NegativeItemCount", Int(-5), "items cannot fit"},
+        THostileCase{"HugeSubItemCount", Int(1) + Item().substr(0, 9) + Int(0x40000000) + Int(2) + "ab",
+                     "sub-items of item 0 cannot fit"},
+        THostileCase{"HugeCaptionLength", Int(1) + Item(0, 0x7FFFFFF0), "a caption of"},
+        THostileCase{"NegativeSubItemLength",
+                     Int(1) + Item(0).substr(0, 9) + Int(1) + Int(2) + "ab" + Int(-1),
+                     "a sub-item of -1 bytes"},
+        THostileCase{"CutShort", Int(2) + Item(1) + Item().substr(0, 10), "ends in the middle"}));
 
 TEST_F(ZQListViewItems, WellFormedDataReadsBack)
 {
