@@ -195,6 +195,7 @@ void PaintHeader(TListState& S, HDC Dc, const TListGrid& G)
         RECT tr{r.left + 6, r.top, r.right - 6, r.bottom};
         if (S.HeaderPressed == int(k))
             OffsetRect(&tr, 1, 1);
+        SetBkMode(Dc, TRANSPARENT);
         SetTextColor(Dc, GetSysColor(COLOR_BTNTEXT));
         DrawText(Dc, col.Text.c_str(), int(col.Text.size()), &tr,
                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | AlignOf(col.Fmt));
