@@ -267,17 +267,26 @@ void TCustomListView::SetCheckboxes(bool Value)
     for (TListItem* i : FItems->FItems)
         i->FChecked = Value && i->GetChecked();
     SetExStyleBit(LVS_EX_CHECKBOXES, Value);
-    for (TListItem* i : FItems->FItems)
+    TFreedWatch watch(this); // each change raises OnChange
+    for (TListItem* i : std::vector<TListItem*>(FItems->FItems)) {
+        if (FItems->IndexOf(i) < 0)
+            continue;
         i->SetState(
             INDEXTOSTATEIMAGEMASK(Value ? (i->FChecked ? 2 : 1) : UINT(std::max(0, i->FStateIndex + 1))),
             LVIS_STATEIMAGEMASK);
+        if (watch.Freed())
+            return;
+    }
 }
 
 void TCustomListView::SetOwnerData(bool Value)
 {
     if (FOwnerData == Value)
         return;
-    FItems->Clear();
+    TFreedWatch watch(this);
+    FItems->Clear(); // OnDeletion for each item
+    if (watch.Freed())
+        return;
     FOwnerData = Value;
     FItems->FOwnerDataCount = 0;
     if (HandleAllocated())
@@ -399,12 +408,16 @@ TListItem* TCustomListView::GetSelected()
 
 void TCustomListView::SetSelected(TListItem* Value)
 {
+    TFreedWatch watch(this); // OnChange and OnSelectItem may free the view
     ClearSelection();
-    if (Value) {
-        Value->SetSelected(true);
-        Value->SetFocused(true);
+    if (watch.Freed() || !Value)
+        return;
+    Value->SetSelected(true);
+    if (watch.Freed())
+        return;
+    Value->SetFocused(true);
+    if (!watch.Freed())
         Value->MakeVisible();
-    }
 }
 
 TListItem* TCustomListView::GetItemFocused()
@@ -821,6 +834,11 @@ void TCustomListView::Dispatch(TMessage& Message)
     case CN_NOTIFY: CNNotify(Message); break;
     case WM_SIZE: WMSize(TWMSize{Message}); break;
     case CM_COLORCHANGED: CMColorChanged(Message); break;
+    case CM_MOUSELEAVE:
+        TWinControl::Dispatch(Message);
+        if (HandleAllocated()) // the hot item is no longer hot
+            SendMessage(GetHandleNoCreate(), WM_MOUSELEAVE, 0, 0);
+        break;
     default: TWinControl::Dispatch(Message);
     }
 }

@@ -329,6 +329,10 @@ LRESULT ListWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         }
         break;
     }
+    case WM_MOUSELEAVE:
+        ListInvalidateItem(*s, s->Hot);
+        s->Hot = -1;
+        return 0;
     case WM_MOUSEWHEEL: ListWheel(*s, int16_t(HIWORD(WParam))); return 0;
     case WM_VSCROLL:
     case WM_HSCROLL: ListScrollMessage(*s, Msg == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(WParam)); return 0;

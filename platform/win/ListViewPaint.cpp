@@ -223,7 +223,9 @@ void PaintItem(TListState& S, HDC Dc, const TListGrid& G, int Item, bool& Alive)
     bool drop = (row.State & LVIS_DROPHILITED) != 0;
     bool highlight = showSel || drop;
     bool fullRow = view == LVS_REPORT && (S.ExStyle & LVS_EX_FULLROWSELECT);
+    bool hot = Item == S.Hot && (S.ExStyle & LVS_EX_TRACKSELECT);
     COLORREF text = highlight ? GetSysColor(S.Focused || drop ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT)
+                    : hot     ? GetSysColor(COLOR_HOTLIGHT)
                               : Resolve(S.TextColor, COLOR_WINDOWTEXT);
     COLORREF back = GetSysColor(S.Focused || drop ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
     RECT selRect = p.Label;
