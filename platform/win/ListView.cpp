@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/win/CommonControlText.h"
 #include "platform/win/ListViewState.h"
 #include "platform/win/WindowObject.h"
 
@@ -377,13 +378,7 @@ bool ListOwnerData(const TListState& S)
 
 LRESULT ListNotify(TListState& S, int Code, NMHDR* Header)
 {
-    Header->hwndFrom = S.Wnd;
-    Header->idFrom = UINT_PTR(GetWindowLongPtr(S.Wnd, GWL_ID));
-    Header->code = Code;
-    HWND parent = GetParent(S.Wnd);
-    if (!parent)
-        return 0;
-    return SendMessage(parent, WM_NOTIFY, Header->idFrom, reinterpret_cast<LPARAM>(Header));
+    return ZQNotifyParent(S.Wnd, Code, Header);
 }
 
 LRESULT ListNotifyItem(TListState& S, int Code, int Item, int SubItem)

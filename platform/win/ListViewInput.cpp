@@ -16,8 +16,8 @@
 //   Space                    toggle the check of the selected items (LVS_EX_CHECKBOXES)
 //   F2                       edit the focused label (LVS_EDITLABELS)
 #include <algorithm>
-#include <cctype>
 
+#include "platform/win/CommonControlText.h"
 #include "platform/win/ListViewState.h"
 
 namespace {
@@ -66,38 +66,6 @@ bool MoveTo(TListState& S, int Item, bool Ctrl, bool Shift, bool Toggle)
     if (!ListSetFocus(S, Item))
         return false;
     ListEnsureVisible(S, Item);
-    return true;
-}
-
-std::string Utf8Of(char32_t C)
-{
-    std::string s;
-    if (C < 0x80) {
-        s += char(C);
-    } else if (C < 0x800) {
-        s += char(0xC0 | (C >> 6));
-        s += char(0x80 | (C & 0x3F));
-    } else if (C < 0x10000) {
-        s += char(0xE0 | (C >> 12));
-        s += char(0x80 | ((C >> 6) & 0x3F));
-        s += char(0x80 | (C & 0x3F));
-    } else {
-        s += char(0xF0 | (C >> 18));
-        s += char(0x80 | ((C >> 12) & 0x3F));
-        s += char(0x80 | ((C >> 6) & 0x3F));
-        s += char(0x80 | (C & 0x3F));
-    }
-    return s;
-}
-
-bool StartsWithNoCase(const std::string& Text, const std::string& Prefix)
-{
-    if (Prefix.size() > Text.size())
-        return false;
-    for (size_t i = 0; i < Prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(Text[i])) !=
-            std::tolower(static_cast<unsigned char>(Prefix[i])))
-            return false;
     return true;
 }
 
@@ -250,10 +218,10 @@ void ListChar(TListState& S, char32_t Ch)
     if (now - S.SearchTime > ListSearchTimeout)
         S.Search.clear();
     S.SearchTime = now;
-    S.Search += Utf8Of(Ch);
+    S.Search += ZQCodePointToUtf8(Ch);
     // Typing one character again and again steps through the items that start with it.
     bool repeated = std::all_of(S.Search.begin(), S.Search.end(), [&](char c) { return c == S.Search[0]; });
-    std::string key = repeated ? S.Search.substr(0, Utf8Of(Ch).size()) : S.Search;
+    std::string key = repeated ? S.Search.substr(0, ZQCodePointToUtf8(Ch).size()) : S.Search;
     int n = ListCount(S);
     int start = ListValid(S, S.Focus) ? S.Focus : 0;
     int from = repeated && ListValid(S, S.Focus) ? start + 1 : start;
@@ -262,7 +230,7 @@ void ListChar(TListState& S, char32_t Ch)
         std::string t = ListItemText(S, i, 0);
         if (!IsWindow(wnd))
             return;
-        if (StartsWithNoCase(t, key)) {
+        if (ZQStartsWithNoCase(t, key)) {
             MoveTo(S, i, false, false, false);
             return;
         }

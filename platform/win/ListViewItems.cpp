@@ -5,23 +5,12 @@
 #include <cstring>
 #include <numeric>
 
+#include "platform/win/CommonControlText.h"
 #include "platform/win/ListViewState.h"
 
 namespace {
 constexpr UINT KeptStateMask =
     LVIS_SELECTED | LVIS_FOCUSED | LVIS_CUT | LVIS_DROPHILITED | LVIS_OVERLAYMASK | LVIS_STATEIMAGEMASK;
-
-int CompareNoCase(const std::string& A, const std::string& B)
-{
-    size_t n = std::min(A.size(), B.size());
-    for (size_t i = 0; i < n; ++i) {
-        int a = std::tolower(static_cast<unsigned char>(A[i]));
-        int b = std::tolower(static_cast<unsigned char>(B[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
-    }
-    return A.size() < B.size() ? -1 : A.size() > B.size() ? 1 : 0;
-}
 
 // Indexes after a removed or inserted item move with their items.
 void ShiftIndex(int& Index, int At, int By)
@@ -140,7 +129,7 @@ int ListInsert(TListState& S, const LVITEM& Item)
     if ((style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) && !d.TextCallback) {
         bool down = style & LVS_SORTDESCENDING;
         auto pos = std::upper_bound(S.Items.begin(), S.Items.end(), d, [down](const auto& A, const auto& B) {
-            int c = CompareNoCase(A.Texts[0], B.Texts[0]);
+            int c = ZQCompareNoCase(A.Texts[0], B.Texts[0]);
             return down ? c > 0 : c < 0;
         });
         at = int(pos - S.Items.begin());
@@ -484,8 +473,8 @@ int ListFind(TListState& S, int Start, const LVFINDINFO& Find)
         std::string t = ListItemText(S, i, 0);
         if (!IsWindow(wnd) || !ListValid(S, i))
             return -1;
-        bool hit = (Find.flags & LVFI_PARTIAL) ? CompareNoCase(t.substr(0, key.size()), key) == 0
-                                               : CompareNoCase(t, key) == 0;
+        bool hit = (Find.flags & LVFI_PARTIAL) ? ZQCompareNoCase(t.substr(0, key.size()), key) == 0
+                                               : ZQCompareNoCase(t, key) == 0;
         if (hit)
             return i;
     }
