@@ -75,9 +75,13 @@ TItemParts PartsOf(TListState& S, int Item, const RECT& Cell, const std::string*
             p.State = RECT{p.Icon.left - ss.cx, p.Icon.bottom - ss.cy, p.Icon.left, p.Icon.bottom};
         }
         // The label is as wide as its text (two lines at most), centred under the icon.
-        int tw = Text ? std::min<int>(Cell.right - Cell.left - 2, ListMeasure(S, *Text) + 6)
-                      : Cell.right - Cell.left - 2;
-        p.Label = RECT{cx - tw / 2, p.Icon.bottom + 2, cx - tw / 2 + tw, Cell.bottom - 1};
+        int full = Cell.right - Cell.left - 2;
+        int measured = Text ? ListMeasure(S, *Text) + 6 : full;
+        int tw = std::min(full, measured);
+        int lines = measured > full ? 2 : 1;
+        int top = p.Icon.bottom + 2;
+        p.Label = RECT{cx - tw / 2, top, cx - tw / 2 + tw,
+                       std::min<int>(Cell.bottom - 1, top + lines * S.Metrics.tmHeight + 2)};
         return p;
     }
     int x = Cell.left + 2;
@@ -229,6 +233,8 @@ void PaintItem(TListState& S, HDC Dc, const TListGrid& G, int Item, bool& Alive)
                               : Resolve(S.TextColor, COLOR_WINDOWTEXT);
     COLORREF back = GetSysColor(S.Focused || drop ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
     RECT selRect = p.Label;
+    if (view == LVS_REPORT) // as wide as the text, within the first column
+        selRect.right = std::min<int>(p.Label.right, p.Label.left + ListMeasure(S, row.Label) + 6);
     if (fullRow)
         selRect = RECT{p.Icon.left, cell.top, cell.left + ListTotalColumnWidth(S), cell.bottom};
     if (highlight)
