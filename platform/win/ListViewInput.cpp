@@ -268,6 +268,8 @@ void ListButtonDown(TListState& S, POINT Pt, bool Right, bool Double)
             S.HeaderSizeStart = Pt.x - S.Columns[size_t(column)].Width;
         } else if (!(ListStyle(S) & LVS_NOSORTHEADER)) {
             S.HeaderPressed = column;
+        } else {
+            return; // a header that does not click
         }
         SetCapture(wnd);
         ListInvalidateAll(S);
