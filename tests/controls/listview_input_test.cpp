@@ -329,3 +329,16 @@ INSTANTIATE_TEST_SUITE_P(Views, ZQListViewStyles,
                                            TViewCase{"SmallIcon", vsSmallIcon, VK_RIGHT},
                                            TViewCase{"Icon", vsIcon, VK_RIGHT}));
 } // namespace
+
+namespace {
+TEST_F(ZQListViewInput, AnAutoSizedColumnTakesTheWidthTheOthersLeave)
+{
+    List->Column(2)->SetAutoSize(true);
+    Pump();
+    int others = List->Column(0)->GetWidth() + List->Column(1)->GetWidth();
+    EXPECT_EQ(List->Column(2)->GetWidth(), List->GetClientWidth() - others);
+    List->SetWidth(List->GetWidth() - 50);
+    Pump();
+    EXPECT_EQ(List->Column(2)->GetWidth(), List->GetClientWidth() - others);
+}
+} // namespace

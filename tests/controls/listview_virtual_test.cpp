@@ -91,3 +91,26 @@ TEST_F(ZQListViewVirtual, TheCountSurvivesRecreateWnd)
     EXPECT_FALSE(Asked.empty());
 }
 } // namespace
+
+namespace {
+TEST_F(ZQListViewVirtual, TheWheelAndTheScrollBarMoveTheRowsShown)
+{
+    ASSERT_EQ(List->GetTopItem()->GetIndex(), 0);
+    ClickItem(0); // the wheel turns the focused control
+    Wheel(List, -2);
+    EXPECT_EQ(List->GetTopItem()->GetIndex(), 6) << "three rows a notch";
+    // A click below the thumb of the vertical bar pages down.
+    RECT w;
+    GetWindowRect(List->GetHandle(), &w);
+    int page = List->GetVisibleRowCount();
+    ZQInputMouseButton(w.right - 8, w.bottom - 30, zmbLeft, true);
+    ZQInputMouseButton(w.right - 8, w.bottom - 30, zmbLeft, false);
+    Pump();
+    EXPECT_EQ(List->GetTopItem()->GetIndex(), 6 + page);
+    Asked.clear();
+    List->Invalidate();
+    Pump();
+    ASSERT_FALSE(Asked.empty());
+    EXPECT_GE(*Asked.begin(), 6 + page);
+}
+} // namespace
