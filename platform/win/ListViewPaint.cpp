@@ -67,7 +67,8 @@ TItemParts PartsOf(TListState& S, int Item, const RECT& Cell, const std::string*
     int h = Cell.bottom - Cell.top;
     if (ListView(S) == LVS_ICON) {
         SIZE is = ListSize(S.LargeImages);
-        int iw = std::max<int>(is.cx, 32), ih = std::max<int>(is.cy, 32);
+        // Without large images the icon keeps its usual room, so that labels line up.
+        int iw = S.LargeImages ? int(is.cx) : 32, ih = S.LargeImages ? int(is.cy) : 32;
         int cx = (Cell.left + Cell.right) / 2;
         p.Icon = RECT{cx - iw / 2, Cell.top + 2, cx + iw / 2, Cell.top + 2 + ih};
         if (HasStateImages(S)) {

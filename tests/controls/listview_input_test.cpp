@@ -1,6 +1,8 @@
 // The list view driven by the mouse and the keyboard: selection, focus, label editing, the
 // column header and check boxes.
 #include "listview_fixture.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/ImgList.h"
 #include "tests/support/NamedCases.h"
 
 namespace {
@@ -341,4 +343,52 @@ TEST_F(ZQListViewInput, AnAutoSizedColumnTakesTheWidthTheOthersLeave)
     Pump();
     EXPECT_EQ(List->Column(2)->GetWidth(), List->GetClientWidth() - others);
 }
+} // namespace
+
+namespace {
+struct TImageCase
+{
+    std::string Name;
+    TViewStyle Style;
+    bool Large; // the view draws LargeImages, else SmallImages
+};
+ZQ_PRINTS_CASE_NAME(TImageCase)
+
+class ZQListViewImages : public TZQListFixture, public ::testing::WithParamInterface<TImageCase>
+{
+};
+
+// Two 16x16 images, red and blue; each view draws an item's image in its icon rectangle.
+TEST_P(ZQListViewImages, TheItemsImageIsDrawnInItsIconRectangle)
+{
+    auto* small = new TImageList(Form);
+    auto* large = new TImageList(Form);
+    TBitmap strip(32, 16);
+    strip.GetCanvas()->GetBrush()->SetColor(clRed);
+    strip.GetCanvas()->FillRect(Rect(0, 0, 16, 16));
+    strip.GetCanvas()->GetBrush()->SetColor(clBlue);
+    strip.GetCanvas()->FillRect(Rect(16, 0, 32, 16));
+    for (TImageList* l : {small, large})
+        l->AddMasked(&strip, clFuchsia);
+    List->SetSmallImages(small);
+    List->SetLargeImages(large);
+    List->SetViewStyle(GetParam().Style);
+    AddItems(3);
+    List->GetItems()->GetItem(1)->SetImageIndex(1);
+    Pump();
+    RECT icon = ItemRect(1, LVIR_ICON);
+    ASSERT_GE(icon.right - icon.left, 16);
+    EXPECT_EQ(Pixel(List, icon.left + 8, (icon.top + icon.bottom) / 2), COLORREF(ColorToRGB(clBlue)));
+    RECT other = ItemRect(0, LVIR_LABEL);
+    EXPECT_NE(Pixel(List, other.left + 1, other.top + 1), COLORREF(ColorToRGB(clBlue)));
+    List->GetItems()->GetItem(1)->SetImageIndex(-1);
+    Pump();
+    EXPECT_NE(Pixel(List, icon.left + 8, (icon.top + icon.bottom) / 2), COLORREF(ColorToRGB(clBlue)))
+        << "no image: nothing drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ZQListViewImages,
+                         ::testing::Values(TImageCase{"Report", vsReport, false},
+                                           TImageCase{"SmallIcon", vsSmallIcon, false},
+                                           TImageCase{"Icon", vsIcon, true}));
 } // namespace
