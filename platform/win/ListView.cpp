@@ -290,8 +290,14 @@ LRESULT ListWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         return 0;
     case WM_SETFONT: ListApplyFont(*s, reinterpret_cast<HFONT>(WParam)); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(s->Font);
-    case WM_SIZE:
-    case WM_STYLECHANGED: ListInvalidateAll(*s); return 0;
+    case WM_SIZE: ListInvalidateAll(*s); return 0;
+    case WM_STYLECHANGED:
+        // Another view places the label elsewhere: an edit ends where it was.
+        if (s->Edit)
+            ListEndEdit(*s, false);
+        if (TListState* again = ListStateOf(Wnd))
+            ListInvalidateAll(*again);
+        return 0;
     case WM_SETFOCUS:
         s->Focused = true;
         ListInvalidateAll(*s);

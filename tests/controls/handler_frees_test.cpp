@@ -629,6 +629,28 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Press(VK_TAB);
         F.Press(VK_RIGHT);
     };
+    auto listDown = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Press(VK_DOWN);
+    };
+    auto checkboxes = [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->SetCheckboxes(true); };
+    // The check box lies at the left of the row, before the label.
+    auto checkBoxClick = [](T& F) {
+        TPoint row = F.Target->ScreenToClient(F.Centre);
+        F.ClickAt(F.Target->ClientToScreen(TPoint{8, row.y}));
+    };
+    auto slowSecondClick = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.AdvanceTime(1000);
+        F.ClickAt(F.Centre);
+        F.AdvanceTime(1000);
+    };
+    auto editThenClickAway = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Press(VK_F2);
+        F.Type("z");
+        F.ClickAt(F.HelperPoint); // the edit loses the focus: the text is kept
+    };
     static const std::vector<TOtherWay> list = {
         {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
         {"TButton", "BySpace", {"OnClick", nullptr, space}},
@@ -660,6 +682,11 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         {"TZQBinaryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
         {"TButton", "ByTab", {"OnExit", nullptr, tabInAndOut}},
         {"TZQCheckBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQListView", "ByDownKey", {"OnChange", nullptr, listDown}},
+        {"TZQListView", "ByDownKey", {"OnSelectItem", nullptr, listDown}},
+        {"TZQListView", "ByCheckBox", {"OnChange", checkboxes, checkBoxClick}},
+        {"TZQListView", "BySlowSecondClick", {"OnEditing", nullptr, slowSecondClick}},
+        {"TZQListView", "ByClickElsewhere", {"OnEdited", nullptr, editThenClickAway}},
     };
     return list;
 }
