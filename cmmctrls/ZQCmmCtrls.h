@@ -4,6 +4,7 @@
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
 #include "cmmctrls/ZQCustomRichedit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQListView.h"
 #include "cmmctrls/ZQRichedit.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"

@@ -166,16 +166,29 @@ TPropertyAttributes TZQColorStorageProperty::GetAttributes()
 void Register()
 {
     ZQRegisterPaletteBitmaps();
-    RegisterComponents(
-        "ZQCtrls",
-        {TZQColorPicker::StaticClass(), TZQPenBrushPreview::StaticClass(), TZQBrushStylePicker::StaticClass(),
-         TZQColorGrid::StaticClass(),   TZQTreeView::StaticClass(),        TZQButton::StaticClass(),
-         TZQControlBar::StaticClass(),  TZQDockSite::StaticClass(),        TZQComboBox::StaticClass(),
-         TZQMemo::StaticClass(),        TZQBinaryEdit::StaticClass(),      TZQHistoryEdit::StaticClass(),
-         TZQRichedit::StaticClass(),    TZQScrollBox::StaticClass(),       TZQIntegerEdit::StaticClass(),
-         TZQCheckBox::StaticClass(),    TZQRadioButton::StaticClass(),     TZQEdit::StaticClass(),
-         TZQPanel::StaticClass(),       TZQGraphicButton::StaticClass(),   TZQSplitter::StaticClass(),
-         TZQWinMMPlayer::StaticClass()});
+    RegisterComponents("ZQCtrls", {TZQColorPicker::StaticClass(),
+                                   TZQPenBrushPreview::StaticClass(),
+                                   TZQBrushStylePicker::StaticClass(),
+                                   TZQColorGrid::StaticClass(),
+                                   TZQTreeView::StaticClass(),
+                                   TZQListView::StaticClass(),
+                                   TZQButton::StaticClass(),
+                                   TZQControlBar::StaticClass(),
+                                   TZQDockSite::StaticClass(),
+                                   TZQComboBox::StaticClass(),
+                                   TZQMemo::StaticClass(),
+                                   TZQBinaryEdit::StaticClass(),
+                                   TZQHistoryEdit::StaticClass(),
+                                   TZQRichedit::StaticClass(),
+                                   TZQScrollBox::StaticClass(),
+                                   TZQIntegerEdit::StaticClass(),
+                                   TZQCheckBox::StaticClass(),
+                                   TZQRadioButton::StaticClass(),
+                                   TZQEdit::StaticClass(),
+                                   TZQPanel::StaticClass(),
+                                   TZQGraphicButton::StaticClass(),
+                                   TZQSplitter::StaticClass(),
+                                   TZQWinMMPlayer::StaticClass()});
 
     RegisterPropertyEditor(PropertyTypeOf(TZQColorStorage::StaticClass()), nullptr, "",
                            PropertyEditorClass<TZQColorStorageProperty>());

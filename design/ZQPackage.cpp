@@ -28,6 +28,7 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQDockSite::StaticClass(),
                                                 TZQTreeView::StaticClass(),
                                                 TZQRichedit::StaticClass(),
+                                                TZQListView::StaticClass(),
                                                 TZQSplitter::StaticClass(),
                                                 TZQPanel::StaticClass(),
                                                 TZQScrollBox::StaticClass(),

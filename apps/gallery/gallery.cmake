@@ -4,3 +4,4 @@ list(APPEND ZQ_SOURCES
   EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp LayoutPage.cpp
   GallerySettings.cpp TreeViewPage.cpp ColorsPage.cpp PageControlPage.cpp)
 list(APPEND ZQ_SOURCES RichEditPage.cpp)
+list(APPEND ZQ_SOURCES ListViewPage.cpp)

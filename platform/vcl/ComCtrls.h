@@ -1,8 +1,10 @@
 // Unit ComCtrls: the common controls' wrappers.
 #pragma once
 
+#include "platform/vcl/CustomListView.h"
 #include "platform/vcl/CustomRichEdit.h"
 #include "platform/vcl/CustomTreeView.h"
+#include "platform/vcl/ListView.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/RichEdit.h"
 #include "platform/vcl/TabSheet.h"

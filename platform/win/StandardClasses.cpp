@@ -7,6 +7,7 @@ void ZQRegisterButtonClass();
 void ZQRegisterTabControlClass();
 void ZQRegisterTreeViewClass();
 void ZQRegisterRichEditClass();
+void ZQRegisterListViewClass();
 
 void ZQRegisterStandardClasses()
 {
@@ -20,4 +21,5 @@ void ZQRegisterStandardClasses()
     ZQRegisterTabControlClass();
     ZQRegisterTreeViewClass();
     ZQRegisterRichEditClass();
+    ZQRegisterListViewClass();
 }
