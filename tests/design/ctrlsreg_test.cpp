@@ -171,8 +171,9 @@ TEST_F(CtrlsReg, TheAboutPropertyEditorIsRegisteredForItsClassesOnly)
         TClass c = ClassNamed(name);
         EXPECT_EQ(FindRegisteredPropertyEditor(c, about), editor) << name;
         EXPECT_EQ(FindRegisteredPropertyEditor(c, hint), nullptr) << name << ": Hint";
-        if (const TPropInfo* published = c->FindProp("About"))
+        if (const TPropInfo* published = c->FindProp("About")) {
             EXPECT_EQ(FindPropertyEditorClass(c, *published), editor) << name;
+        }
     }
     for (TClass c : {TZQDockSite::StaticClass(), TForm::StaticClass()})
         EXPECT_EQ(FindRegisteredPropertyEditor(c, about), nullptr) << c->Name;
