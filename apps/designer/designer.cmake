@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES DesignerPackages.cpp DesignPlaceholder.cpp FormDocument.cpp FormText.cpp)

@@ -1,0 +1,5 @@
+// The form designer program (the window comes with the design surface).
+int main()
+{
+    return 0;
+}
