@@ -11,6 +11,10 @@ ZQ_IMPLEMENT_CLASS(TDesignPlaceholder, TCustomControl, [](TClassBuilder<TDesignP
 TDesignPlaceholder::TDesignPlaceholder(TComponent* AOwner) : TCustomControl(AOwner)
 {
     SetBounds(0, 0, PlaceholderDefaultSize, PlaceholderDefaultSize);
+    // The objects it held in the file stay inside it, and pasting into it works as into them.
+    TControlStyle style = GetControlStyle();
+    style << csAcceptsControls;
+    SetControlStyle(style);
 }
 
 void TDesignPlaceholder::SetStoredClass(const String& Value)

@@ -121,6 +121,7 @@ struct TFormDocument::TBuildResult
     std::vector<const TFormTextNode*> Stored;
     std::vector<std::pair<TComponent*, TOrigin>> Origins;
     std::vector<String> Warnings;
+    std::vector<String> Events; // "Button1.OnClick = Button1Click"
 };
 
 namespace {
@@ -258,7 +259,7 @@ TFormDocument::~TFormDocument()
 }
 
 TFormDocument::TBuildResult TFormDocument::Build(std::vector<std::unique_ptr<TFormTextNode>> Nodes,
-                                                 bool AsRoot) const
+                                                 bool AsRoot, bool Designing) const
 {
     std::set<String> unknown;
     for (const auto& n : Nodes) {
@@ -293,7 +294,7 @@ TFormDocument::TBuildResult TFormDocument::Build(std::vector<std::unique_ptr<TFo
         }
         TLiveText& live = builder.Out;
         auto form = std::make_unique<TForm>(nullptr);
-        form->SetDesigning(true);
+        form->SetDesigning(Designing);
         try {
             ReadComponentFromText(live.Text, form.get());
         } catch (const Exception& e) {
@@ -330,8 +331,11 @@ TFormDocument::TBuildResult TFormDocument::Build(std::vector<std::unique_ptr<TFo
         }
         for (const auto& [node, event, handler] : live.Events) {
             TComponent* c = (AsRoot && node == Nodes[0].get()) ? form.get() : form->FindComponent(node->Name);
-            if (c)
+            if (c) {
                 c->EventNames().Set(event, handler);
+                result.Events.push_back((c == form.get() ? c->GetName() : node->Name) + "." + event + " = " +
+                                        handler);
+            }
         }
         result.Stored = std::move(live.Stored);
         result.Warnings = std::move(warnings);
@@ -401,6 +405,17 @@ void TFormDocument::LoadFromFile(const String& FileName)
 void TFormDocument::SaveToFile(const String& FileName)
 {
     ZQWriteFileAtomically(FileName, SaveToText());
+}
+
+std::unique_ptr<TForm> TFormDocument::MakeRunningForm(std::vector<String>& Unbound) const
+{
+    std::vector<std::unique_ptr<TFormTextNode>> nodes;
+    nodes.push_back(ParseFormTextRoot(SaveToText()));
+    TBuildResult result = Build(std::move(nodes), true, false);
+    Unbound.clear();
+    for (const String& e : result.Events)
+        Unbound.push_back(e + ": the designer has no such handler; the event stays unbound");
+    return std::move(result.Form);
 }
 
 const TFormTextNode* TFormDocument::StoredNode(const TDesignPlaceholder* Placeholder) const
@@ -600,6 +615,57 @@ const TFormTextNode* FindWritten(const TFormTextNode& Node, const String& Name, 
     return nullptr;
 }
 
+// Text moved to the left by the indentation of its first line, so that copied objects start at
+// the margin. Only blanks outside values go: a line starts with nothing else.
+String Dedented(const String& Text)
+{
+    size_t indent = Text.find_first_not_of(' ');
+    if (indent == 0 || indent == String::npos)
+        return Text;
+    String out;
+    size_t pos = 0;
+    while (pos < Text.size()) {
+        size_t end = Text.find('\n', pos);
+        end = end == String::npos ? Text.size() : end + 1;
+        size_t skip = 0;
+        while (skip < indent && pos + skip < end && Text[pos + skip] == ' ')
+            ++skip;
+        out.append(Text, pos + skip, end - pos - skip);
+        pos = end;
+    }
+    return out;
+}
+
+// Text with Delta blanks more (or fewer) at the start of each of its lines.
+String Shifted(const String& Text, int Delta)
+{
+    String out;
+    size_t pos = 0;
+    while (pos < Text.size()) {
+        size_t end = Text.find('\n', pos);
+        end = end == String::npos ? Text.size() : end + 1;
+        size_t skip = 0;
+        if (Delta < 0)
+            while (skip < size_t(-Delta) && pos + skip < end && Text[pos + skip] == ' ')
+                ++skip;
+        else if (end - pos > 1)
+            out.append(size_t(Delta), ' ');
+        out.append(Text, pos + skip, end - pos - skip);
+        pos = end;
+    }
+    return out;
+}
+
+void ShiftIndent(TFormTextNode& Node, int Delta)
+{
+    Node.HeaderRaw = Shifted(Node.HeaderRaw, Delta);
+    for (TFormTextProperty& p : Node.Props)
+        p.Raw = Shifted(p.Raw, Delta);
+    for (auto& c : Node.Children)
+        ShiftIndent(*c, Delta);
+    Node.EndRaw = Shifted(Node.EndRaw, Delta);
+}
+
 bool HasAncestorIn(TComponent* C, const std::vector<TComponent*>& List)
 {
     for (TComponent* p = C->GetParentComponent(); p; p = p->GetParentComponent())
@@ -619,7 +685,7 @@ String TFormDocument::CopyText(const std::vector<TComponent*>& Components) const
             continue;
         int depth = 0;
         if (const TFormTextNode* n = FindWritten(*written, c->GetName(), 0, depth))
-            out += EmitNode(*n, c, depth);
+            out += Dedented(EmitNode(*n, c, depth));
     }
     return out;
 }
@@ -650,8 +716,16 @@ std::vector<TComponent*> TFormDocument::PasteText(const String& Text, TWinContro
         for (auto& c : n.Children)
             rename(*c);
     };
-    for (auto& n : nodes)
+    // The objects' lines take the indentation of the place they go to.
+    int depth = 1;
+    for (TWinControl* p = Parent; p && p != FRoot; p = p->GetParent())
+        ++depth;
+    for (auto& n : nodes) {
         rename(*n);
+        size_t lead = n->HeaderRaw.find_first_not_of("\r\n");
+        size_t indent = n->HeaderRaw.find_first_not_of(' ', lead == String::npos ? 0 : lead);
+        ShiftIndent(*n, depth * 2 - int(indent - (lead == String::npos ? 0 : lead)));
+    }
     std::vector<String> topNames;
     for (auto& n : nodes)
         topNames.push_back(n->Name);

@@ -44,6 +44,10 @@ public:
     // and changes nothing. Answers the new top-level components.
     std::vector<TComponent*> PasteText(const String& Text, TWinControl* Parent);
 
+    // The form as it runs (not designed), made from the saved text. The events stay unbound,
+    // since the designer has no handlers: Unbound gets one line per event naming a handler.
+    std::unique_ptr<TForm> MakeRunningForm(std::vector<String>& Unbound) const;
+
     // The placeholder's stored object.
     const TFormTextNode* StoredNode(const TDesignPlaceholder* Placeholder) const;
 
@@ -51,7 +55,8 @@ private:
     class TOriginWatch;
     struct TBuildResult;
 
-    TBuildResult Build(std::vector<std::unique_ptr<TFormTextNode>> Nodes, bool AsRoot) const;
+    TBuildResult Build(std::vector<std::unique_ptr<TFormTextNode>> Nodes, bool AsRoot,
+                       bool Designing = true) const;
     void AdoptOrigins(TBuildResult& Result);
     void ReplaceRoot(TForm* NewRoot);
     String EmitNode(const TFormTextNode& Written, TComponent* Component, int Depth) const;

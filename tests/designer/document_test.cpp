@@ -246,7 +246,8 @@ TEST_F(TDocumentTest, CopiedComponentsPasteWithFreeNamesAndTheirStoredLines)
     Doc->LoadFromText(ForeignForm);
     TForm* root = Doc->GetRoot();
     String copied = Doc->CopyText({root->FindComponent("ActionList1"), root->FindComponent("Button2")});
-    EXPECT_NE(copied.find("      OnExecute = FileOpen1Execute\n"), String::npos) << copied;
+    EXPECT_EQ(copied.find("object ActionList1: TTntActionList\n  Left = 400\n"), 0u) << copied;
+    EXPECT_NE(copied.find("    OnExecute = FileOpen1Execute\n"), String::npos) << copied;
 
     auto pasted = Doc->PasteText(copied, nullptr);
     ASSERT_EQ(pasted.size(), 2u);
