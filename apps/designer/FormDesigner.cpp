@@ -63,7 +63,7 @@ void TFormDesigner::RootReplaced(TForm* NewRoot, TForm*)
     FHandles.Clear();
     FHandles.ShowBand(nullptr, {});
     FDrag = dmNone;
-    FSelection.clear();
+    FSelection = {NewRoot};
     HookTree(NewRoot);
     // A designed form shows when the designer shows it, as any form does when it runs (its
     // controls show at design time whether visible or not).

@@ -367,8 +367,10 @@ void TFormDocument::ReplaceRoot(TForm* NewRoot)
 
 void TFormDocument::New()
 {
-    LoadFromText("object Form1: TForm1\n  Left = 0\n  Top = 0\n  Caption = 'Form1'\n  ClientHeight = 300\n"
-                 "  ClientWidth = 400\nend\n");
+    // New forms open right of the object inspector.
+    LoadFromText(
+        "object Form1: TForm1\n  Left = 290\n  Top = 130\n  Caption = 'Form1'\n  ClientHeight = 300\n"
+        "  ClientWidth = 400\nend\n");
 }
 
 void TFormDocument::LoadFromText(const String& Text)
