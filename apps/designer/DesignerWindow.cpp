@@ -58,7 +58,7 @@ bool PromptFileName(const String& Title, String& FileName)
 
 } // namespace
 
-TDesignerWindow::TDesignerWindow(TFormDesigner& Designer) : FDesigner(Designer), AskFileName(PromptFileName)
+TDesignerWindow::TDesignerWindow(TFormDesigner& Designer) : AskFileName(PromptFileName), FDesigner(Designer)
 {
     BuildMainForm();
     BuildInspector();

@@ -16,6 +16,10 @@ class TFormDesigner;
 class TDesignerWindow
 {
 public:
+    // Asks for a file name (Title says what for); false when cancelled. The default shows a
+    // small modal dialog; tests replace it.
+    std::function<bool(const String& Title, String& FileName)> AskFileName;
+
     explicit TDesignerWindow(TFormDesigner& Designer);
     ~TDesignerWindow();
 
@@ -38,10 +42,6 @@ public:
     void TestRun();
     // Opens FileName; false, with the reason in the status line, when it cannot be read.
     bool OpenFile(const String& FileName);
-
-    // Asks for a file name (Title says what for); false when cancelled. The default shows a
-    // small modal dialog; tests replace it.
-    std::function<bool(const String& Title, String& FileName)> AskFileName;
 
 private:
     void BuildMainForm();

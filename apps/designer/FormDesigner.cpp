@@ -168,7 +168,7 @@ bool TFormDesigner::DesignMessage(TControl* Receiver, TMessage& Message)
         TControl* windowed = Receiver;
         while (windowed && !dynamic_cast<TWinControl*>(windowed))
             windowed = windowed->GetParent();
-        if (auto* w = dynamic_cast<TWinControl*>(windowed)) {
+        if (auto* w = dynamic_cast<TWinControl*>(windowed); w && Message.Msg != WM_RBUTTONDOWN) {
             SetCapture(w->GetHandle());
             FCaptureControl = w;
         }
@@ -220,6 +220,7 @@ void TFormDesigner::MouseDown(TControl* Target, TPoint Screen, bool Shift, bool 
     if (Right) {
         if (!IsSelected(Target))
             SetSelection({Target});
+        // The menu takes the mouse from here; the button's release goes to it.
         if (TPopupMenu* menu = ContextMenu(Target))
             menu->Popup(Screen.x, Screen.y);
         return;

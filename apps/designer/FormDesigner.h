@@ -53,6 +53,8 @@ public:
 
     // The component editor's verbs and the editing commands for Component, as a popup menu.
     TPopupMenu* ContextMenu(TComponent* Component);
+    // The menu a right click opened last (nullptr before the first).
+    TPopupMenu* GetContextMenu() const { return FContextMenu.get(); }
 
     // Shows the form as it will run: a form of its own, not designed, with the events that name
     // handlers the designer does not have left unbound; Report says which.

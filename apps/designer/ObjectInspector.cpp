@@ -49,6 +49,12 @@ void TInspectorGrid::Dispatch(TMessage& Message)
         Rebuild();
         return;
     }
+    if (Message.Msg == CM_MOUSEWHEEL) {
+        EndEdit(true);
+        SetTopRow(FTopRow - TCMMouseWheel{Message}.WheelDelta() / WHEEL_DELTA * 3);
+        Message.Result = 1;
+        return;
+    }
     TCustomControl::Dispatch(Message);
 }
 
@@ -57,6 +63,7 @@ void TInspectorGrid::Rebuild()
     FRetired.clear();
     FRows.clear();
     FSelected = -1;
+    FTopRow = 0;
     if (FDesigner) {
         std::vector<TPersistent*> sel = FDesigner->GetSelections();
         if (!sel.empty())
@@ -110,6 +117,25 @@ void TInspectorGrid::Expand(int Row, bool Expanded)
     Invalidate();
 }
 
+void TInspectorGrid::SetTopRow(int Value)
+{
+    int visible = std::max(1, GetClientHeight() / RowHeight);
+    Value = std::clamp(Value, 0, std::max(0, RowCount() - visible));
+    if (Value == FTopRow)
+        return;
+    FTopRow = Value;
+    Invalidate();
+}
+
+void TInspectorGrid::MakeVisible(int Row)
+{
+    int visible = std::max(1, GetClientHeight() / RowHeight);
+    if (Row < FTopRow)
+        SetTopRow(Row);
+    else if (Row >= FTopRow + visible)
+        SetTopRow(Row - visible + 1);
+}
+
 void TInspectorGrid::RefreshValues()
 {
     Invalidate();
@@ -140,7 +166,8 @@ int TInspectorGrid::FindRow(const String& Path) const
 
 TRect TInspectorGrid::ValueRect(int Row) const
 {
-    return TRect{NameWidth + 1, Row * RowHeight, GetClientWidth(), (Row + 1) * RowHeight - 1};
+    int top = (Row - FTopRow) * RowHeight;
+    return TRect{NameWidth + 1, top, GetClientWidth(), top + RowHeight - 1};
 }
 
 TRect TInspectorGrid::ButtonRect(int Row) const
@@ -162,9 +189,9 @@ void TInspectorGrid::Paint()
     c->GetBrush()->SetColor(clWindow);
     c->FillRect(client);
     c->GetFont()->SetColor(clWindowText);
-    for (int i = 0; i < RowCount(); ++i) {
+    for (int i = FTopRow; i < RowCount(); ++i) {
         const TRow& r = FRows[size_t(i)];
-        int top = i * RowHeight;
+        int top = (i - FTopRow) * RowHeight;
         if (top > client.bottom)
             break;
         TRect nameRect{0, top, NameWidth, top + RowHeight - 1};
@@ -203,7 +230,7 @@ void TInspectorGrid::Paint()
     }
     c->GetPen()->SetColor(clBtnShadow);
     c->MoveTo(NameWidth, 0);
-    c->LineTo(NameWidth, std::min(int(client.bottom), RowCount() * RowHeight));
+    c->LineTo(NameWidth, std::min(int(client.bottom), (RowCount() - FTopRow) * RowHeight));
 }
 
 void TInspectorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -211,7 +238,7 @@ void TInspectorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     TCustomControl::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft)
         return;
-    int row = Y / RowHeight;
+    int row = Y / RowHeight + FTopRow;
     EndEdit(true);
     if (row < 0 || row >= RowCount())
         return;
@@ -315,6 +342,9 @@ void TInspectorGrid::DropValues(int Row)
     }
     TRect cell = ValueRect(Row);
     TPoint at = ClientToScreen(TPoint{cell.left, cell.bottom});
+    // The menu takes the mouse; the button's release goes to it, not to the grid.
+    if (GetCapture() == GetHandle())
+        ReleaseCapture();
     FValueMenu->Popup(at.x, at.y);
 }
 

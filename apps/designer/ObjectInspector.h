@@ -36,6 +36,10 @@ public:
     TCustomEdit* InPlaceEditor() const { return FEdit; }
     TPopupMenu* ValueMenu() const { return FValueMenu.get(); }
     void Expand(int Row, bool Expanded);
+    // Scrolling: the first row shown; the wheel turns it three rows a notch.
+    int GetTopRow() const { return FTopRow; }
+    void SetTopRow(int Value);
+    void MakeVisible(int Row);
 
     std::function<void(const String& Message)> OnError;
 
@@ -72,6 +76,7 @@ private:
     std::vector<TRow> FRows;
     std::vector<TRow> FRetired; // rows whose editor may still be running; freed at the next rebuild
     int FSelected = -1;
+    int FTopRow = 0;
     TCustomEdit* FEdit = nullptr;
     int FEditRow = -1;
     std::unique_ptr<TPopupMenu> FValueMenu;
