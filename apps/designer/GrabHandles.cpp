@@ -26,8 +26,7 @@ TRect HandleRect(const TRect& R, int Edges)
 {
     int x = Edges & geLeft ? R.left : Edges & geRight ? R.right : (R.left + R.right) / 2;
     int y = Edges & geTop ? R.top : Edges & geBottom ? R.bottom : (R.top + R.bottom) / 2;
-    return TRect(x - GrabHandleSize / 2, y - GrabHandleSize / 2, x - GrabHandleSize / 2 + GrabHandleSize,
-                 y - GrabHandleSize / 2 + GrabHandleSize);
+    return Bounds(x - GrabHandleSize / 2, y - GrabHandleSize / 2, GrabHandleSize, GrabHandleSize);
 }
 
 const int AllEdges[] = {geLeft | geTop,     geTop,    geRight | geTop,   geRight,

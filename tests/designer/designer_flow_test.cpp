@@ -200,3 +200,61 @@ TEST_F(TDesignerFlowTest, DesignSaveReadBackAndUndoToTheStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TDesignerFlowTest, PaletteDragAndTheInspectorsSubPropertiesDialogsAndEvents)
+{
+    // Dragged from the palette and let go over the form: placed where it was let go.
+    TPaletteButton* source = PaletteButton(TButton::StaticClass());
+    ASSERT_NE(source, nullptr);
+    MouseDown(source, 10, 10);
+    MouseMove(Form(), 30, 30);
+    MouseMove(Form(), 66, 50);
+    MouseUp(Form(), 66, 50);
+    Pump();
+    auto* button = dynamic_cast<TButton*>(Form()->FindComponent("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetLeft(), 64);
+    EXPECT_EQ(button->GetTop(), 48);
+    EXPECT_EQ(Designer->GetSelection(), std::vector<TComponent*>{button});
+
+    // The font expands into its own properties.
+    TInspectorGrid* grid = Window->GetProperties();
+    Pump();
+    int font = grid->FindRow("Font");
+    ASSERT_GE(font, 0);
+    grid->MakeVisible(font);
+    Click(grid, 5, (font - grid->GetTopRow()) * TInspectorGrid::RowHeight + 5);
+    ASSERT_GE(grid->FindRow("Font.Height"), 0);
+    TypeProperty("Font.Height", "-16");
+    EXPECT_EQ(button->GetFont()->GetHeight(), -16);
+
+    // The ellipsis runs the colour dialog; only a confirmed colour is taken.
+    bool confirm = false;
+    DesignDialogs().EditColor = [&](TColor& C) {
+        C = clRed;
+        return confirm;
+    };
+    for (bool ok : {false, true}) {
+        confirm = ok;
+        int color = grid->FindRow("Color");
+        grid->MakeVisible(color);
+        TRect b = grid->ButtonRect(color);
+        Click(grid, b.left + 3, b.top + 3);
+        EXPECT_EQ(button->GetColor() == clRed, ok);
+    }
+    DesignDialogs() = TDesignDialogs{};
+
+    // A double click on the control names its default event and shows it.
+    DoubleClick(button, 5, 5);
+    Pump();
+    EXPECT_EQ(Window->GetInspectorPages()->GetActivePageIndex(), 1);
+    TInspectorGrid* events = Window->GetEvents();
+    int onClick = events->FindRow("OnClick");
+    ASSERT_GE(onClick, 0);
+    EXPECT_EQ(events->RowValue(onClick), "Button1Click");
+    EXPECT_EQ(events->FindRow("Caption"), -1);
+}
+
+} // namespace

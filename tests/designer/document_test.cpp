@@ -135,7 +135,7 @@ TEST_F(TDocumentTest, ForeignFormsComeBackUnchangedApartFromWhatWasMoved)
     ASSERT_NE(button, nullptr);
     // Placeholders of their stored size, holding their children.
     EXPECT_EQ(pages->GetStoredClass(), "TJvPageControl");
-    EXPECT_EQ(pages->GetBoundsRect(), TRect(8, 40, 308, 240));
+    EXPECT_EQ(pages->GetBoundsRect(), Rect(8, 40, 308, 240));
     EXPECT_EQ(sheet->GetParent(), pages);
     EXPECT_EQ(button->GetParent(), sheet);
     EXPECT_EQ(button->GetCaption(), "Go");

@@ -150,7 +150,7 @@ TEST_F(TSurfaceTest, GrabHandlesResize)
     TPoint local = handle->ScreenToClient(corner);
     Drag(handle, local, TPoint{local.x + 31, local.y + 15});
     Pump();
-    EXPECT_EQ(b->GetBoundsRect(), TRect(16, 16, 128, 56));
+    EXPECT_EQ(b->GetBoundsRect(), Rect(16, 16, 128, 56));
     Designer->Undo();
     EXPECT_EQ(dynamic_cast<TControl*>(Designer->GetForm()->FindComponent("Button1"))->GetWidth(), 80);
 }
