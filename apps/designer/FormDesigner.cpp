@@ -93,8 +93,12 @@ void TFormDesigner::Hook(TControl* Control)
     Control->FreeNotification(FWatch.get());
     TWndMethod original = Control->WindowProc;
     Control->WindowProc = [this, Control, original](TMessage& Message) {
-        if (!DesignMessage(Control, Message))
-            original(Message);
+        if (DesignMessage(Control, Message))
+            return;
+        UINT msg = Message.Msg;
+        original(Message); // may free Control (a WM_DESTROY, a verb)
+        if (msg == WM_PAINT && Control == GetForm())
+            DrawGrid();
     };
 }
 
@@ -198,6 +202,20 @@ bool TFormDesigner::DesignMessage(TControl* Receiver, TMessage& Message)
     case CM_MOUSEWHEEL: Message.Result = 0; return true;
     default: return false;
     }
+}
+
+// The snap grid as dots on the form's own background (its controls cover it).
+void TFormDesigner::DrawGrid()
+{
+    TForm* form = GetForm();
+    if (!SnapToGrid || GridSize < 4 || !form->HandleAllocated())
+        return;
+    HDC dc = GetDC(form->GetHandle());
+    COLORREF dot = ColorToRGB(clBtnShadow);
+    for (int y = GridSize; y < form->GetClientHeight(); y += GridSize)
+        for (int x = GridSize; x < form->GetClientWidth(); x += GridSize)
+            SetPixel(dc, x, y, dot);
+    ReleaseDC(form->GetHandle(), dc);
 }
 
 int TFormDesigner::Snap(int V) const

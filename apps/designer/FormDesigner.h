@@ -101,6 +101,7 @@ private:
     bool KeyDown(WORD Key);
     void MoveSelection(int Dx, int Dy, bool Resize);
     int Snap(int V) const;
+    void DrawGrid();
     void UpdateHandles();
     void ResizeDrag(TGrabHandle* Handle, TPoint Screen, bool End);
     void Forget(TComponent* Component);
