@@ -475,14 +475,22 @@ bool StillHolds(TObject* Instance, const TFormTextProperty& P)
 std::vector<const TFormTextNode*> InFileOrder(const TFormTextNode& Written, const TFormTextNode* Origin)
 {
     std::vector<std::pair<size_t, const TFormTextNode*>> order;
+    size_t unnamedSeen = 0; // unnamed objects pair up in their order
     for (const auto& c : Written.Children) {
         size_t at = SIZE_MAX;
-        if (Origin && !c->Name.empty())
-            for (size_t i = 0; i < Origin->Children.size(); ++i)
-                if (SameText(Origin->Children[i]->Name, c->Name)) {
+        size_t unnamed = 0;
+        if (Origin)
+            for (size_t i = 0; i < Origin->Children.size(); ++i) {
+                const String& name = Origin->Children[i]->Name;
+                bool match =
+                    c->Name.empty() ? name.empty() && unnamed++ == unnamedSeen : SameText(name, c->Name);
+                if (match) {
                     at = i;
                     break;
                 }
+            }
+        if (c->Name.empty())
+            ++unnamedSeen;
         order.emplace_back(at, c.get());
     }
     std::stable_sort(order.begin(), order.end(),
@@ -495,11 +503,25 @@ std::vector<const TFormTextNode*> InFileOrder(const TFormTextNode& Written, cons
 
 } // namespace
 
-TComponent* TFormDocument::LiveComponent(const TFormTextNode& Written, int Depth) const
+String TFormDocument::EmitChildren(const TFormTextNode& Written, TComponent* Component,
+                                   const TFormTextNode* Origin, int Depth) const
 {
-    if (Depth == 0)
-        return FRoot;
-    return Written.Name.empty() ? nullptr : FRoot->FindComponent(Written.Name);
+    // The writer wrote the children GetChildren hands out, in its order: the n-th written
+    // object is the n-th child, named or not.
+    std::vector<TComponent*> kids;
+    Component->GetChildren([&](TComponent* c) { kids.push_back(c); }, FRoot);
+    std::map<const TFormTextNode*, TComponent*> live;
+    for (size_t i = 0; i < Written.Children.size(); ++i) {
+        const TFormTextNode& w = *Written.Children[i];
+        TComponent* c = kids.size() == Written.Children.size() ? kids[i]
+                        : w.Name.empty()                       ? nullptr
+                                                               : FRoot->FindComponent(w.Name);
+        live[&w] = c;
+    }
+    String out;
+    for (const TFormTextNode* c : InFileOrder(Written, Origin))
+        out += EmitNode(*c, live[c], Depth + 1);
+    return out;
 }
 
 String TFormDocument::EmitNode(const TFormTextNode& Written, TComponent* Component, int Depth) const
@@ -521,8 +543,7 @@ String TFormDocument::EmitNode(const TFormTextNode& Written, TComponent* Compone
             }
             out += raw;
         }
-        for (const TFormTextNode* c : InFileOrder(Written, &node))
-            out += EmitNode(*c, LiveComponent(*c, Depth + 1), Depth + 1);
+        out += EmitChildren(Written, Component, &node, Depth);
         return out + node.EndRaw;
     }
 
@@ -590,8 +611,7 @@ String TFormDocument::EmitNode(const TFormTextNode& Written, TComponent* Compone
         if (!l.Used)
             out += l.Raw;
 
-    for (const TFormTextNode* c : InFileOrder(Written, node))
-        out += EmitNode(*c, LiveComponent(*c, Depth + 1), Depth + 1);
+    out += EmitChildren(Written, Component, node, Depth);
     return out + (sameName ? node->EndRaw : Written.EndRaw);
 }
 

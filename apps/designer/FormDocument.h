@@ -60,7 +60,8 @@ private:
     void AdoptOrigins(TBuildResult& Result);
     void ReplaceRoot(TForm* NewRoot);
     String EmitNode(const TFormTextNode& Written, TComponent* Component, int Depth) const;
-    TComponent* LiveComponent(const TFormTextNode& Written, int Depth) const;
+    String EmitChildren(const TFormTextNode& Written, TComponent* Component, const TFormTextNode* Origin,
+                        int Depth) const;
     void ForgetOrigin(TComponent* Component);
 
     TForm* FRoot = nullptr;
