@@ -41,3 +41,24 @@ void TDesignPlaceholder::Paint()
     InflateRect(&text, -3, -2);
     c->TextRect(text, text.left, text.top, label);
 }
+
+TPropertyAttributes TPlaceholderInfoProperty::GetAttributes()
+{
+    return {paReadOnly};
+}
+
+String TPlaceholderInfoProperty::GetValue()
+{
+    TPropValue v = GetPropValue();
+    if (auto* s = std::get_if<String>(&v))
+        return *s;
+    if (auto* i = std::get_if<int64_t>(&v))
+        return IntToStr(*i);
+    return String();
+}
+
+void TPlaceholderInfoProperty::SetValue(const String&)
+{
+    throw EInvalidOperation(GetName() +
+                            " ties the placeholder to its lines of the form file and cannot be changed");
+}

@@ -2,6 +2,7 @@
 // stored size that keeps the object's lines of the form file and holds its children.
 #pragma once
 
+#include "platform/designintf/PropertyEditor.h"
 #include "platform/vcl/CustomControl.h"
 
 class TDesignPlaceholder : public TCustomControl
@@ -23,6 +24,17 @@ protected:
 private:
     String FStoredClass;
     int FNodeIndex = -1;
+};
+
+// The placeholder's StoredClass and NodeIndex in the object inspector: shown, never changed
+// (they tie the placeholder to the lines of the file).
+class TPlaceholderInfoProperty : public TPropertyEditor
+{
+public:
+    using TPropertyEditor::TPropertyEditor;
+    TPropertyAttributes GetAttributes() override;
+    String GetValue() override;
+    void SetValue(const String& Value) override; // EInvalidOperation
 };
 
 // Size of a placeholder whose object stores no size (a non-visual component).

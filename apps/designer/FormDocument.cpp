@@ -9,7 +9,7 @@
 #include "apps/designer/DesignPlaceholder.h"
 #include "base/ZQException.h"
 #include "base/ZQValueStorageAtomicFile.h"
-#include "platform/designintf/Designer.h"
+#include "platform/designintf/DesignIntf.h"
 #include "platform/vcl/Classes.h"
 
 namespace {
@@ -779,4 +779,9 @@ std::vector<TComponent*> TFormDocument::PasteText(const String& Text, TWinContro
 void RegisterDesignerClasses()
 {
     RegisterClass(TDesignPlaceholder::StaticClass());
+    TClass placeholder = TDesignPlaceholder::StaticClass();
+    RegisterPropertyEditor(PropertyTypeOf(tkString), placeholder, "StoredClass",
+                           PropertyEditorClass<TPlaceholderInfoProperty>());
+    RegisterPropertyEditor(PropertyTypeOf(tkInteger), placeholder, "NodeIndex",
+                           PropertyEditorClass<TPlaceholderInfoProperty>());
 }

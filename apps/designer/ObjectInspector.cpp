@@ -310,14 +310,19 @@ void TInspectorGrid::EndEdit(bool ApplyValue)
 
 void TInspectorGrid::Apply(int Row, const String& Value)
 {
-    TRow& r = FRows[size_t(Row)];
-    String name = r.Path;
+    TPropertyEditor* editor = FRows[size_t(Row)].Editor.get();
+    String name = FRows[size_t(Row)].Path;
     try {
-        r.Editor->SetValue(Value);
+        editor->SetValue(Value);
     } catch (const std::exception& e) {
         MessageBeep(0);
         Report("Invalid value for " + name + ": " + e.what());
     }
+    // What the change set off may have asked for other rows (a new selection): those come with
+    // the next message, and this row is gone.
+    if (size_t(Row) >= FRows.size() || FRows[size_t(Row)].Editor.get() != editor)
+        return;
+    const TRow& r = FRows[size_t(Row)];
     // A change may add or remove sub-properties (a new font, a reference): show them afresh.
     if (r.Editor->GetAttributes().Contains(paVolatileSubProperties) || r.Expanded) {
         int keep = FSelected;

@@ -141,6 +141,16 @@ TEST_F(TDocumentTest, ForeignFormsComeBackUnchangedApartFromWhatWasMoved)
     EXPECT_EQ(button->GetCaption(), "Go");
     EXPECT_NE(dynamic_cast<TDesignPlaceholder*>(root->FindComponent("Open1")), nullptr);
     EXPECT_TRUE(button->IsDesigning());
+    // What ties a placeholder to its lines is shown and not changed.
+    std::vector<String> fixed;
+    for (auto& e : GetPropertyEditors(nullptr, {pages}))
+        if (e->GetName() == "StoredClass" || e->GetName() == "NodeIndex") {
+            fixed.push_back(e->GetValue());
+            EXPECT_TRUE(e->GetAttributes().Contains(paReadOnly));
+            EXPECT_THROW(e->SetValue("TOther"), EInvalidOperation);
+        }
+    EXPECT_EQ(fixed, (std::vector<String>{"TJvPageControl", IntToStr(pages->GetNodeIndex())}));
+    EXPECT_EQ(pages->GetStoredClass(), "TJvPageControl");
     // The handler name is kept although the designer has no handler.
     EXPECT_EQ(button->EventNames().Get("OnClick"), "Button1Click");
     // What our form class does not have is kept as written and said so.
