@@ -4,7 +4,9 @@
 
 #include "apps/designer/ComponentPalette.h"
 #include "apps/designer/FormDesigner.h"
+#include "platform/vcl/ColorDialog.h"
 #include "platform/vcl/CustomEdit.h"
+#include "platform/vcl/CustomMemo.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/TabSheet.h"
 #include "platform/win/Windows.h"
@@ -56,12 +58,60 @@ bool PromptFileName(const String& Title, String& FileName)
     return true;
 }
 
+// The string list editor: a memo with OK / Cancel.
+bool EditStringsDialog(TStrings* Lines, const String& Title)
+{
+    TForm dialog(nullptr);
+    dialog.SetCaption("String list editor - " + Title);
+    dialog.SetBorderStyle(bsDialog);
+    dialog.SetClientWidth(380);
+    dialog.SetClientHeight(260);
+    dialog.SetPosition(poScreenCenter);
+    auto* memo = new TCustomMemo(&dialog);
+    memo->SetParent(&dialog);
+    memo->SetBounds(8, 8, 364, 208);
+    memo->SetScrollBars(ssBoth);
+    memo->GetLines()->Assign(Lines);
+    auto* ok = new TButton(&dialog);
+    ok->SetParent(&dialog);
+    ok->SetBounds(216, 226, 75, 25);
+    ok->SetCaption("OK");
+    ok->SetModalResult(mrOk);
+    auto* cancel = new TButton(&dialog);
+    cancel->SetParent(&dialog);
+    cancel->SetBounds(297, 226, 75, 25);
+    cancel->SetCaption("Cancel");
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
+    dialog.SetActiveControl(memo);
+    if (dialog.ShowModal() != mrOk)
+        return false;
+    Lines->Assign(memo->GetLines());
+    return true;
+}
+
+bool EditColorDialog(TColor& Color)
+{
+    TColorDialog dialog(nullptr);
+    dialog.SetColor(Color);
+    if (!dialog.Execute())
+        return false;
+    Color = dialog.GetColor();
+    return true;
+}
+
 } // namespace
 
 TDesignerWindow::TDesignerWindow(TFormDesigner& Designer) : AskFileName(PromptFileName), FDesigner(Designer)
 {
     BuildMainForm();
     BuildInspector();
+    // The dialogs of the basic editors, unless someone (a test) has put others in.
+    TDesignDialogs& dialogs = DesignDialogs();
+    if (!dialogs.EditStrings)
+        dialogs.EditStrings = EditStringsDialog;
+    if (!dialogs.EditColor)
+        dialogs.EditColor = EditColorDialog;
     FDesigner.OnSelectionChanged = [this] { SelectionChanged(); };
     FDesigner.OnModified = [this] {
         FProperties->RefreshValues();
