@@ -103,7 +103,9 @@ private:
             prop.Line = saveLine;
             SkipSpaces();
             Expect('=');
-            SkipSpaces();
+            SkipBlanks(); // a long value may start on the next line
+            if (AtEnd())
+                ErrorAt(prop.Line, "Value of " + prop.Name + " expected but end of file found");
             size_t valueStart = FPos;
             ParseValue(Depth);
             prop.Value = FText.substr(valueStart, FPos - valueStart);
@@ -262,7 +264,7 @@ private:
                     Error("Property name or 'end' expected but " + DescribeHere() + " found");
                 SkipSpaces();
                 Expect('=');
-                SkipSpaces();
+                SkipBlanks();
                 ParseValue(Depth + 1);
             }
         }
@@ -390,9 +392,10 @@ private:
             return Format("character #%d", int(static_cast<unsigned char>(c)));
         return String("'") + c + "'";
     }
-    [[noreturn]] void Error(const String& Message) const
+    [[noreturn]] void Error(const String& Message) const { ErrorAt(FLine, Message); }
+    [[noreturn]] void ErrorAt(int Line, const String& Message) const
     {
-        throw EParserError(Format("Line %d: ", FLine) + Message);
+        throw EParserError(Format("Line %d: ", Line) + Message);
     }
 
     const String& FText;

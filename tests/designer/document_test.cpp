@@ -251,26 +251,30 @@ TEST_F(TDocumentTest, PropertiesOurClassesRefuseAreKeptAsWritten)
     EXPECT_EQ(Doc->SaveToText(), Replaced(text, "    Left = 'wide'\n", "    Left = 30\n"));
 }
 
-TEST_F(TDocumentTest, UnnamedObjectsKeepTheirPlaceAndLines)
+TEST_F(TDocumentTest, UnnamedObjectsAndLongClassNamesComeBackAsWritten)
 {
-    const char* text = "object F: TForm1\n"
-                       "  ClientHeight = 210\n"
-                       "  ClientWidth = 312\n"
-                       "  PixelsPerInch = 96\n"
-                       "  object TForeignThing\n"
-                       "    Left = 3\n"
-                       "    object TButton\n"
-                       "      Left = 2\n"
-                       "      Top = 2\n"
-                       "      Width = 75\n"
-                       "      Height = 25\n"
-                       "      TabOrder = 0\n"
-                       "    end\n"
-                       "  end\n"
-                       "  object TOtherThing\n"
-                       "    Top = 4\n"
-                       "  end\n"
-                       "end\n";
+    const char* text =
+        "object F: TForm1\n"
+        "  ClientHeight = 210\n"
+        "  ClientWidth = 312\n"
+        "  PixelsPerInch = 96\n"
+        "  object TForeignThing\n"
+        "    Left = 3\n"
+        "    object TButton\n"
+        "      Left = 2\n"
+        "      Top = 2\n"
+        "      Width = 75\n"
+        "      Height = 25\n"
+        "      TabOrder = 0\n"
+        "    end\n"
+        "  end\n"
+        "  object TOtherThing\n"
+        "    Top = 4\n"
+        "  end\n"
+        // A class name long enough that the writer wraps its string to a new line.
+        "  object Long1: TAVeryLongClassNameOfSomeOtherFrameworkThatGoesOnAndOnAndOnAndOnAndOn\n"
+        "  end\n"
+        "end\n";
     Doc->LoadFromText(text);
     EXPECT_EQ(Doc->SaveToText(), text);
 }

@@ -15,6 +15,8 @@ TEST(FormTextTest, EntriesKeepTheirExactText)
                         "    'two'\n"
                         "\n"
                         "  Anchors = [akLeft, akTop]\n"
+                        "  Hint =\n"
+                        "    'a long value on the next line'\n"
                         "  Lines.Strings = (\n"
                         "    'a'\n"
                         "    'b')\n"
@@ -36,10 +38,11 @@ TEST(FormTextTest, EntriesKeepTheirExactText)
     EXPECT_EQ(root->Text(), text);
     EXPECT_EQ(root->Name, "Form1");
     EXPECT_EQ(root->ClassName, "TForm1");
-    ASSERT_EQ(root->Props.size(), 5u);
+    ASSERT_EQ(root->Props.size(), 6u);
     EXPECT_EQ(root->Props[0].Value, "'It''s'#13#10 +\n    'two'");
     EXPECT_EQ(root->Props[1].Raw, "\n  Anchors = [akLeft, akTop]\n");
     EXPECT_EQ(root->Props[1].Line, 5);
+    EXPECT_EQ(root->Props[2].Value, "'a long value on the next line'");
     ASSERT_EQ(root->Children.size(), 1u);
     EXPECT_EQ(root->Children[0]->Kind, "inline");
     int left = 0;
