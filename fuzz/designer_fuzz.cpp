@@ -54,15 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const String base = doc.SaveToText();
 
     // As a form file.
-    String saved;
+    bool opened = false;
     try {
         doc.LoadFromText(input);
-        saved = doc.SaveToText();
+        opened = true;
     } catch (const Exception&) {
         if (doc.SaveToText() != base)
             Fail("a refused form file changed the document", input);
     }
-    if (!saved.empty()) {
+    if (opened) {
+        // Saving what opened must work, and what it saves must open to the same text.
+        const String saved = doc.SaveToText();
         TFormDocument again;
         try {
             again.LoadFromText(saved);
@@ -76,12 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     // As pasted text.
     TFormDocument target;
     target.LoadFromText(BaseForm);
+    bool pasted = false;
     try {
         target.PasteText(input, nullptr);
-        target.SaveToText();
+        pasted = true;
     } catch (const Exception&) {
         if (target.SaveToText() != base)
             Fail("refused pasted text changed the document", input);
     }
+    if (pasted)
+        target.SaveToText(); // must not fail
     return 0;
 }

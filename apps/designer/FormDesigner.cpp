@@ -193,6 +193,7 @@ bool TFormDesigner::DesignMessage(TControl* Receiver, TMessage& Message)
             MouseUp(screenOf());
         return true;
     case WM_KEYDOWN: KeyDown(WORD(Message.WParam)); return true;
+    case WM_CLOSE: return Receiver == GetForm(); // the designed form stays while it is designed
     case WM_CHAR:
     case WM_KEYUP:
     case CN_KEYDOWN:
