@@ -471,37 +471,17 @@ bool StillHolds(TObject* Instance, const TFormTextProperty& P)
     }
 }
 
-// The written children in the order the file had them; new ones after, in the writer's order.
-std::vector<const TFormTextNode*> InFileOrder(const TFormTextNode& Written, const TFormTextNode* Origin)
-{
-    std::vector<std::pair<size_t, const TFormTextNode*>> order;
-    size_t unnamedSeen = 0; // unnamed objects pair up in their order
-    for (const auto& c : Written.Children) {
-        size_t at = SIZE_MAX;
-        size_t unnamed = 0;
-        if (Origin)
-            for (size_t i = 0; i < Origin->Children.size(); ++i) {
-                const String& name = Origin->Children[i]->Name;
-                bool match =
-                    c->Name.empty() ? name.empty() && unnamed++ == unnamedSeen : SameText(name, c->Name);
-                if (match) {
-                    at = i;
-                    break;
-                }
-            }
-        if (c->Name.empty())
-            ++unnamedSeen;
-        order.emplace_back(at, c.get());
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const TFormTextNode*> nodes;
-    for (const auto& [at, n] : order)
-        nodes.push_back(n);
-    return nodes;
-}
-
 } // namespace
+
+const TFormTextNode* TFormDocument::OriginOf(const TComponent* Component) const
+{
+    if (!Component)
+        return nullptr;
+    if (auto* ph = dynamic_cast<const TDesignPlaceholder*>(Component))
+        return StoredNode(ph);
+    auto it = FOrigins.find(Component);
+    return it == FOrigins.end() ? nullptr : it->second.Node;
+}
 
 String TFormDocument::EmitChildren(const TFormTextNode& Written, TComponent* Component,
                                    const TFormTextNode* Origin, int Depth) const
@@ -518,9 +498,24 @@ String TFormDocument::EmitChildren(const TFormTextNode& Written, TComponent* Com
                                                                : FRoot->FindComponent(w.Name);
         live[&w] = c;
     }
+    // The file's order first (a renamed or moved object keeps its place), then new ones in the
+    // writer's order.
+    std::vector<std::pair<size_t, const TFormTextNode*>> order;
+    for (const auto& w : Written.Children) {
+        size_t at = SIZE_MAX;
+        if (const TFormTextNode* o = OriginOf(live[w.get()]); o && Origin)
+            for (size_t i = 0; i < Origin->Children.size(); ++i)
+                if (Origin->Children[i].get() == o) {
+                    at = i;
+                    break;
+                }
+        order.emplace_back(at, w.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     String out;
-    for (const TFormTextNode* c : InFileOrder(Written, Origin))
-        out += EmitNode(*c, live[c], Depth + 1);
+    for (const auto& [at, w] : order)
+        out += EmitNode(*w, live[w], Depth + 1);
     return out;
 }
 
@@ -530,7 +525,12 @@ String TFormDocument::EmitNode(const TFormTextNode& Written, TComponent* Compone
         return Written.Text();
     if (auto* ph = dynamic_cast<TDesignPlaceholder*>(Component); ph && StoredNode(ph)) {
         const TFormTextNode& node = *StoredNode(ph);
-        String out = SameText(node.Name, ph->GetName()) ? node.HeaderRaw : Written.HeaderRaw;
+        String out = node.HeaderRaw;
+        if (!SameText(node.Name, ph->GetName())) { // renamed: the stored class stays
+            size_t lead = out.find_first_not_of(" \t\r\n");
+            out = out.substr(0, lead == String::npos ? 0 : lead) + node.Kind + " " +
+                  (ph->GetName().empty() ? node.ClassName : ph->GetName() + ": " + node.ClassName) + "\n";
+        }
         int now[4] = {ph->GetLeft(), ph->GetTop(), ph->GetWidth(), ph->GetHeight()};
         for (const TFormTextProperty& p : node.Props) {
             String raw = p.Raw;

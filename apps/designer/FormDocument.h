@@ -60,6 +60,7 @@ private:
     void AdoptOrigins(TBuildResult& Result);
     void ReplaceRoot(TForm* NewRoot);
     String EmitNode(const TFormTextNode& Written, TComponent* Component, int Depth) const;
+    const TFormTextNode* OriginOf(const TComponent* Component) const; // the node it was read from
     String EmitChildren(const TFormTextNode& Written, TComponent* Component, const TFormTextNode* Origin,
                         int Depth) const;
     void ForgetOrigin(TComponent* Component);

@@ -165,6 +165,12 @@ TEST_F(TDocumentTest, ForeignFormsComeBackUnchangedApartFromWhatWasMoved)
     expected = Replaced(expected, "    Top = 40\n", "    Top = 44\n");
     EXPECT_EQ(Doc->SaveToText(), expected);
 
+    // A renamed placeholder keeps its class.
+    pages->SetName("Pages");
+    EXPECT_EQ(Doc->SaveToText(), Replaced(expected, "  object PageControl1: TJvPageControl\n",
+                                          "  object Pages: TJvPageControl\n"));
+    pages->SetName("PageControl1");
+
     // What is saved opens again to the same form.
     Doc->LoadFromText(expected);
     EXPECT_EQ(Doc->SaveToText(), expected);
