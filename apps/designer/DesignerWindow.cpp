@@ -16,10 +16,11 @@ namespace {
 constexpr int MainHeight = 128;
 constexpr int InspectorWidth = 270;
 
-TMenuItem* AddItem(TMenuItem* Parent, const String& Caption, std::function<void()> Action)
+TMenuItem* AddItem(TMenuItem* Parent, const String& Caption, std::function<void()> Action, TShortCut Key = 0)
 {
     auto* item = new TMenuItem(Parent->GetMenu());
     item->SetCaption(Caption);
+    item->SetShortCut(Key);
     if (Action)
         item->OnClick = [Action](TObject*) { Action(); };
     Parent->Add(item);
@@ -155,22 +156,36 @@ void TDesignerWindow::BuildMainForm()
     FMain->SetColor(clBtnFace);
     auto* menu = new TMainMenu(FMain);
     TMenuItem* file = AddItem(menu->GetItems(), "&File", nullptr);
-    AddItem(file, "&New", [this] { New(); });
-    AddItem(file, "&Open...", [this] { Open(); });
-    AddItem(file, "&Save", [this] { Save(); });
+    AddItem(
+        file, "&New", [this] { New(); }, ShortCut('N', {ssCtrl}));
+    AddItem(
+        file, "&Open...", [this] { Open(); }, ShortCut('O', {ssCtrl}));
+    AddItem(
+        file, "&Save", [this] { Save(); }, ShortCut('S', {ssCtrl}));
     AddItem(file, "Save &As...", [this] { SaveAs(); });
     AddItem(file, "-", nullptr);
     AddItem(file, "E&xit", [this] { FMain->Close(); });
     TMenuItem* edit = AddItem(menu->GetItems(), "&Edit", nullptr);
-    AddItem(edit, "&Undo", [this] { FDesigner.Undo(); });
-    AddItem(edit, "&Redo", [this] { FDesigner.Redo(); });
+    AddItem(
+        edit, "&Undo", [this] { FDesigner.Undo(); }, ShortCut('Z', {ssCtrl}));
+    AddItem(
+        edit, "&Redo", [this] { FDesigner.Redo(); }, ShortCut('Y', {ssCtrl}));
     AddItem(edit, "-", nullptr);
     AddItem(edit, "Cu&t", [this] { FDesigner.CutSelection(); });
     AddItem(edit, "&Copy", [this] { FDesigner.CopySelection(); });
     AddItem(edit, "&Paste", [this] { FDesigner.Paste(); });
     AddItem(edit, "&Delete", [this] { FDesigner.DeleteSelection(); });
+    AddItem(edit, "-", nullptr);
+    TMenuItem* snap = AddItem(edit, "Snap to &grid", nullptr);
+    snap->SetChecked(FDesigner.SnapToGrid);
+    snap->OnClick = [this, snap](TObject*) {
+        FDesigner.SnapToGrid = !FDesigner.SnapToGrid;
+        snap->SetChecked(FDesigner.SnapToGrid);
+        FDesigner.GetForm()->Invalidate(); // the grid's dots come and go
+    };
     TMenuItem* run = AddItem(menu->GetItems(), "&Run", nullptr);
-    AddItem(run, "&Test run", [this] { TestRun(); });
+    AddItem(
+        run, "&Test run", [this] { TestRun(); }, ShortCut(VK_F9, {}));
     FMain->SetMenu(menu);
 
     FPalette = new TPageControl(FMain);

@@ -255,6 +255,15 @@ TEST_F(TDesignerFlowTest, PaletteDragAndTheInspectorsSubPropertiesDialogsAndEven
     ASSERT_GE(onClick, 0);
     EXPECT_EQ(events->RowValue(onClick), "Button1Click");
     EXPECT_EQ(events->FindRow("Caption"), -1);
+
+    // The test run shows the form live and says which events stay unbound.
+    Window->TestRun();
+    Pump();
+    ASSERT_NE(Window->GetTestForm(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Window->GetTestForm()->GetHandle()));
+    EXPECT_NE(Window->GetStatus().find("Button1.OnClick = Button1Click: the designer has no such handler"),
+              String::npos)
+        << Window->GetStatus();
 }
 
 } // namespace
