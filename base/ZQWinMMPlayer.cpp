@@ -1,5 +1,7 @@
 #include "base/ZQWinMMPlayer.h"
 
+#include <algorithm>
+
 #include "base/ZQCtlUtils.h"
 #include "platform/vcl/ControlPublish.h"
 #include "platform/win/Windows.h"

@@ -217,12 +217,24 @@ void Register()
     TComponentEditorClass about = ComponentEditorClass<TZQCtrlsAboutComponentEditor>();
     RegisterComponentEditor(TZQColorPicker::StaticClass(), ComponentEditorClass<TZQColorEditor>());
     RegisterComponentEditor(TZQColorGrid::StaticClass(), ComponentEditorClass<TZQColorEditor>());
-    for (TClass c : {TZQColorBrushPicker::StaticClass(), TZQPenBrushPreview::StaticClass(),
-                     TZQTreeView::StaticClass(), TZQComboBox::StaticClass(), TZQMemo::StaticClass(),
-                     TZQBinaryEdit::StaticClass(), TZQHistoryEdit::StaticClass(),
-                     TZQIntegerEdit::StaticClass(), TZQScrollBox::StaticClass(), TZQCheckBox::StaticClass(),
-                     TZQRadioButton::StaticClass(), TZQPanel::StaticClass(), TZQEdit::StaticClass(),
-                     TZQGraphicButton::StaticClass(), TZQSplitter::StaticClass(), TZQButton::StaticClass()})
+    for (TClass c : {
+             TZQColorBrushPicker::StaticClass(),
+             TZQPenBrushPreview::StaticClass(),
+             TZQTreeView::StaticClass(),
+             TZQComboBox::StaticClass(),
+             TZQMemo::StaticClass(),
+             TZQBinaryEdit::StaticClass(),
+             TZQHistoryEdit::StaticClass(),
+             TZQIntegerEdit::StaticClass(),
+             TZQScrollBox::StaticClass(),
+             TZQCheckBox::StaticClass(),
+             TZQRadioButton::StaticClass(),
+             TZQPanel::StaticClass(),
+             TZQEdit::StaticClass(),
+             TZQGraphicButton::StaticClass(),
+             TZQSplitter::StaticClass(),
+             TZQButton::StaticClass(),
+         })
         RegisterComponentEditor(c, about);
     RegisterComponentEditor(TZQControlBar::StaticClass(), ComponentEditorClass<TZQControlBarEditor>());
     RegisterComponentEditor(TZQWinMMPlayer::StaticClass(), about);

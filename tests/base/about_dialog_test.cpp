@@ -100,7 +100,11 @@ TEST(ModuleFileName, NamesTheProgramOrTheLibraryThatHoldsAnAddress)
     static int inTheProgram = 0;
     EXPECT_EQ(ZQModuleFileName(&inTheProgram), String(exe));
     EXPECT_EQ(ZQModuleFileName(nullptr), String(exe));
-    void* inLibc = dlsym(RTLD_DEFAULT, "qsort");
+    // Looked up in the C library itself: a sanitizer may put its own function in front.
+    void* libcHandle = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(libcHandle, nullptr);
+    void* inLibc = dlsym(libcHandle, "gnu_get_libc_version");
+    dlclose(libcHandle);
     ASSERT_NE(inLibc, nullptr);
     String libc = ZQModuleFileName(inLibc);
     EXPECT_NE(libc.find("libc"), String::npos) << libc;

@@ -215,3 +215,39 @@ TEST_F(WinMMPlayer, AFormFileKeepsTheFileNameAndNoAbout)
     EXPECT_EQ(p2->GetFileName(), Player->GetFileName());
     EXPECT_EQ(p2->GetState(), psStopped);
 }
+
+namespace {
+// A sound system without a device.
+class TNoDevice : public IZQSoundDriver
+{
+public:
+    UINT DeviceCount() override { return 0; }
+    MMRESULT Open(const WAVEFORMATEX&, std::unique_ptr<IZQSoundStream>&) override
+    {
+        return MMSYSERR_NODRIVER;
+    }
+};
+} // namespace
+
+TEST_F(WinMMPlayer, WithoutASoundDeviceTheErrorSaysSo)
+{
+    TNoDevice none;
+    struct TDriverGuard
+    {
+        ~TDriverGuard() { ZQSetSoundDriver(nullptr); }
+    } guard;
+    ZQSetSoundDriver(&none);
+    Player->SetFileName(Sound(100, 1, 8));
+    try {
+        Player->Play();
+        ADD_FAILURE() << "played without a device";
+    } catch (const EZQException& e) {
+        EXPECT_EQ(e.Message(),
+                  "Cannot play \"" + Player->GetFileName() + "\": " + ZQWaveOutErrorText(MMSYSERR_NODRIVER));
+    }
+    ZQSetSoundDriver(nullptr);
+    EXPECT_EQ(Player->GetState(), psStopped);
+    EXPECT_TRUE(States.empty());
+    Player->Play(); // the recorder is back
+    EXPECT_EQ(Player->GetState(), psPlaying);
+}

@@ -327,24 +327,39 @@ TEST_F(CtrlsReg, ColorEditorEditsTheColoursAndMarksModifiedOnlyOnOk)
 {
     Designer.Root = Form;
     auto* picker = Drop<TZQColorPicker>("ColorPicker1");
-    TZQColorStorage before;
-    before.Assign(picker->GetColors());
-    TZQColorEditor editor(picker, &Designer);
-    String caption;
-    for (bool ok : {false, true}) {
-        ZQLater(50, [&] {
-            auto* dlg = dynamic_cast<TZQColorStorageEditDlg*>(Screen->GetActiveCustomForm());
-            ASSERT_NE(dlg, nullptr);
-            caption = dlg->GetCaption();
-            dlg->GetGrid()->GetColors()->SetColor(0, TColor(0x00FF00));
-            Click(ok ? dlg->GetOkButton() : dlg->GetCancelButton(), 5, 5);
-        });
-        editor.ExecuteVerb(FrameworkVerbs() + 1);
-        EXPECT_EQ(caption, "ColorPicker1");
-        EXPECT_EQ(Designer.ModifiedCount, ok ? 1 : 0);
-        EXPECT_EQ(picker->GetColors()->IsEqualTo(&before), !ok);
+    auto* grid = Drop<TZQColorGrid>("ColorGrid1");
+    // The picker through its verb, the grid by a double click.
+    struct TTarget
+    {
+        TComponent* Component;
+        TZQColorStorage* Colors;
+        bool ByVerb;
+    };
+    for (TTarget t : {TTarget{picker, picker->GetColors(), true}, TTarget{grid, grid->GetColors(), false}}) {
+        SCOPED_TRACE(t.Component->GetName());
+        Designer.ModifiedCount = 0;
+        TZQColorStorage before;
+        before.Assign(t.Colors);
+        TZQColorEditor editor(t.Component, &Designer);
+        String caption;
+        for (bool ok : {false, true}) {
+            ZQLater(50, [&] {
+                auto* dlg = dynamic_cast<TZQColorStorageEditDlg*>(Screen->GetActiveCustomForm());
+                ASSERT_NE(dlg, nullptr);
+                caption = dlg->GetCaption();
+                dlg->GetGrid()->GetColors()->SetColor(0, TColor(0x00FF00));
+                Click(ok ? dlg->GetOkButton() : dlg->GetCancelButton(), 5, 5);
+            });
+            if (t.ByVerb)
+                editor.ExecuteVerb(FrameworkVerbs() + 1);
+            else
+                editor.Edit();
+            EXPECT_EQ(caption, t.Component->GetName());
+            EXPECT_EQ(Designer.ModifiedCount, ok ? 1 : 0);
+            EXPECT_EQ(t.Colors->IsEqualTo(&before), !ok);
+        }
+        EXPECT_EQ(t.Colors->GetColor(0), TColor(0x00FF00));
     }
-    EXPECT_EQ(picker->GetColors()->GetColor(0), TColor(0x00FF00));
 }
 
 namespace {
@@ -379,6 +394,7 @@ TEST_F(CtrlsReg, ColorsOfTwoSelectedComponentsAreEditedTogether)
     ASSERT_NE(dynamic_cast<TZQColorStorageProperty*>(e.get()), nullptr);
     EXPECT_EQ(e->GetAttributes(), (TPropertyAttributes{paDialog, paMultiSelect, paReadOnly}));
     EXPECT_FALSE(e->AllEqual()) << "two storages";
+    EXPECT_EQ(e->GetValue(), "(TZQColorStorage)");
 
     TZQColorStorage pickerBefore, gridBefore;
     pickerBefore.Assign(picker->GetColors());
