@@ -49,6 +49,16 @@ void TInspectorGrid::Dispatch(TMessage& Message)
         Rebuild();
         return;
     }
+    if (Message.Msg == WM_VSCROLL) {
+        VScroll(TWMVScroll{Message});
+        return;
+    }
+    if (Message.Msg == WM_SIZE) {
+        TCustomControl::Dispatch(Message);
+        SetTopRow(FTopRow); // a taller grid may show more rows from the top
+        UpdateScrollBar();
+        return;
+    }
     if (Message.Msg == CM_MOUSEWHEEL) {
         EndEdit(true);
         SetTopRow(FTopRow - TCMMouseWheel{Message}.WheelDelta() / WHEEL_DELTA * 3);
@@ -69,6 +79,7 @@ void TInspectorGrid::Rebuild()
         if (!sel.empty())
             AddRows(GetPropertyEditors(FDesigner, sel, FEvents), 0, String(), 0);
     }
+    UpdateScrollBar();
     Invalidate();
 }
 
@@ -114,7 +125,14 @@ void TInspectorGrid::Expand(int Row, bool Expanded)
             ++end;
         FRows.erase(FRows.begin() + Row + 1, FRows.begin() + long(end));
     }
+    UpdateScrollBar();
     Invalidate();
+}
+
+void TInspectorGrid::CreateParams(TCreateParams& Params)
+{
+    TCustomControl::CreateParams(Params);
+    Params.Style |= WS_VSCROLL;
 }
 
 void TInspectorGrid::SetTopRow(int Value)
@@ -123,8 +141,39 @@ void TInspectorGrid::SetTopRow(int Value)
     Value = std::clamp(Value, 0, std::max(0, RowCount() - visible));
     if (Value == FTopRow)
         return;
+    EndEdit(true);
     FTopRow = Value;
+    UpdateScrollBar();
     Invalidate();
+}
+
+void TInspectorGrid::UpdateScrollBar()
+{
+    if (!HandleAllocated())
+        return;
+    SCROLLINFO si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = std::max(0, RowCount() - 1);
+    si.nPage = UINT(std::max(1, GetClientHeight() / RowHeight));
+    si.nPos = FTopRow;
+    SetScrollInfo(GetHandle(), SB_VERT, &si, TRUE);
+}
+
+void TInspectorGrid::VScroll(TWMVScroll Message)
+{
+    int visible = std::max(1, GetClientHeight() / RowHeight);
+    switch (Message.ScrollCode()) {
+    case SB_LINEUP: SetTopRow(FTopRow - 1); break;
+    case SB_LINEDOWN: SetTopRow(FTopRow + 1); break;
+    case SB_PAGEUP: SetTopRow(FTopRow - visible); break;
+    case SB_PAGEDOWN: SetTopRow(FTopRow + visible); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: SetTopRow(Message.Pos()); break;
+    case SB_TOP: SetTopRow(0); break;
+    case SB_BOTTOM: SetTopRow(RowCount()); break;
+    default: break;
+    }
 }
 
 void TInspectorGrid::MakeVisible(int Row)
@@ -240,6 +289,8 @@ void TInspectorGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         return;
     int row = Y / RowHeight + FTopRow;
     EndEdit(true);
+    if (CanFocus()) // the wheel goes where the focus is
+        SetFocus();
     if (row < 0 || row >= RowCount())
         return;
     FSelected = row;

@@ -50,6 +50,7 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Dispatch(TMessage& Message) override;
+    void CreateParams(TCreateParams& Params) override;
     void DblClick() override;
 
 private:
@@ -62,6 +63,8 @@ private:
     };
 
     void Rebuild();
+    void UpdateScrollBar();
+    void VScroll(TWMVScroll Message);
     void AddRows(std::vector<std::unique_ptr<TPropertyEditor>> Editors, int Level, const String& Prefix,
                  size_t At);
     void BeginEdit(int Row);

@@ -219,9 +219,19 @@ TEST_F(TDesignerFlowTest, PaletteDragAndTheInspectorsSubPropertiesDialogsAndEven
     EXPECT_EQ(button->GetTop(), 48);
     EXPECT_EQ(Designer->GetSelection(), std::vector<TComponent*>{button});
 
-    // The font expands into its own properties.
+    // The inspector scrolls with its scroll bar's arrow and with the wheel.
     TInspectorGrid* grid = Window->GetProperties();
     Pump();
+    ASSERT_EQ(grid->GetTopRow(), 0);
+    Click(grid, grid->GetClientWidth() + 4, grid->GetClientHeight() - 4); // the down arrow
+    EXPECT_EQ(grid->GetTopRow(), 1);
+    Click(grid, 20, 5); // a name: the grid takes the focus, and the wheel with it
+    Wheel(grid, -1);
+    EXPECT_EQ(grid->GetTopRow(), 4);
+    Wheel(grid, 2);
+    EXPECT_EQ(grid->GetTopRow(), 0);
+
+    // The font expands into its own properties.
     int font = grid->FindRow("Font");
     ASSERT_GE(font, 0);
     grid->MakeVisible(font);
