@@ -361,6 +361,8 @@ void TInspectorGrid::EndEdit(bool ApplyValue)
 
 void TInspectorGrid::Apply(int Row, const String& Value)
 {
+    if (Row < 0 || Row >= RowCount())
+        return;
     TPropertyEditor* editor = FRows[size_t(Row)].Editor.get();
     String name = FRows[size_t(Row)].Path;
     try {
@@ -393,7 +395,13 @@ void TInspectorGrid::DropValues(int Row)
     for (const String& v : values) {
         auto* item = new TMenuItem(nullptr);
         item->SetCaption(v);
-        item->OnClick = [this, Row, v](TObject*) { Apply(Row, v); };
+        // The menu's choice comes later: by then the rows may be others.
+        TPropertyEditor* editor = FRows[size_t(Row)].Editor.get();
+        item->OnClick = [this, editor, v](TObject*) {
+            for (int i = 0; i < RowCount(); ++i)
+                if (FRows[size_t(i)].Editor.get() == editor)
+                    return Apply(i, v);
+        };
         FValueMenu->GetItems()->Add(item);
     }
     TRect cell = ValueRect(Row);
