@@ -277,3 +277,32 @@ TEST_F(TDesignerFlowTest, PaletteDragAndTheInspectorsSubPropertiesDialogsAndEven
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TDesignerFlowTest, PaletteIconsAreTheRegisteredBitmapsOrTheDefault)
+{
+    const TPaletteBitmap* registered = PaletteBitmapOf(TZQEdit::StaticClass());
+    ASSERT_NE(registered, nullptr);
+    auto icon = PaletteIcon(TZQEdit::StaticClass());
+    ASSERT_EQ(icon->GetWidth(), registered->Width);
+    for (int y : {0, 11, 23})
+        for (int x : {0, 12, 23})
+            EXPECT_EQ(icon->GetScanLine(y)[x] & 0xFFFFFF,
+                      TBitmap::RGBToPixel(registered->Pixels[size_t(y * registered->Width + x)]) & 0xFFFFFF)
+                << x << "," << y;
+
+    // A class without one gets the designer's own: a framed white square with the initials.
+    ASSERT_EQ(PaletteBitmapOf(TButton::StaticClass()), nullptr);
+    auto fallback = PaletteIcon(TButton::StaticClass());
+    EXPECT_EQ(fallback->GetWidth(), PaletteBitmapSize);
+    EXPECT_EQ(fallback->GetScanLine(2)[2] & 0xFFFFFF, TBitmap::RGBToPixel(ColorToRGB(clGray)) & 0xFFFFFF);
+    EXPECT_EQ(fallback->GetScanLine(4)[4] & 0xFFFFFF, 0xFFFFFFu);
+    bool lettered = false;
+    for (int y = 3; y < 21 && !lettered; ++y)
+        for (int x = 3; x < 21 && !lettered; ++x)
+            lettered = (fallback->GetScanLine(y)[x] & 0xFFFFFF) != 0xFFFFFF;
+    EXPECT_TRUE(lettered);
+}
+
+} // namespace
