@@ -7,6 +7,7 @@
 #include "platform/vcl/ColorDialog.h"
 #include "platform/vcl/CustomEdit.h"
 #include "platform/vcl/CustomMemo.h"
+#include "platform/vcl/Dialogs.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/TabSheet.h"
 #include "platform/win/Windows.h"
@@ -187,6 +188,7 @@ void TDesignerWindow::BuildMainForm()
     AddItem(
         run, "&Test run", [this] { TestRun(); }, ShortCut(VK_F9, {}));
     FMain->SetMenu(menu);
+    FMain->OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = ConfirmDiscard(); };
 
     FPalette = new TPageControl(FMain);
     FPalette->SetParent(FMain);
@@ -257,8 +259,24 @@ void TDesignerWindow::UpdateCaption()
     FMain->SetCaption("zq-designer - " + name + (FDesigner.GetUnsaved() ? " *" : ""));
 }
 
+bool TDesignerWindow::ConfirmDiscard()
+{
+    if (!FDesigner.GetUnsaved())
+        return true;
+    int answer = MessageDlg("The form has changes that are not saved. Save them?", mtConfirmation,
+                            {mbYes, mbNo, mbCancel}, 0);
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
+    Save();
+    return !FDesigner.GetUnsaved();
+}
+
 void TDesignerWindow::New()
 {
+    if (!ConfirmDiscard())
+        return;
     FDesigner.NewForm();
     UpdateCaption();
     ShowStatus("New form");
@@ -284,6 +302,8 @@ bool TDesignerWindow::OpenFile(const String& FileName)
 
 void TDesignerWindow::Open()
 {
+    if (!ConfirmDiscard())
+        return;
     String name = FDesigner.GetFileName();
     if (AskFileName && AskFileName("Open form file", name))
         OpenFile(name);

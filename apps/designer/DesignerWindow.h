@@ -40,6 +40,9 @@ public:
     void Save();
     void SaveAs();
     void TestRun();
+    // With unsaved changes: asks whether to save them first. False when the user cancels (or
+    // saving fails): the current form stays.
+    bool ConfirmDiscard();
     // Opens FileName; false, with the reason in the status line, when it cannot be read.
     bool OpenFile(const String& FileName);
 

@@ -10,6 +10,7 @@
 #include "controls/ZQControls.h"
 #include "design/ZQCtrlsReg.h"
 #include "design/ZQPackage.h"
+#include "platform/vcl/Dialogs.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -279,6 +280,27 @@ TEST_F(TDesignerFlowTest, PaletteDragAndTheInspectorsSubPropertiesDialogsAndEven
 } // namespace
 
 namespace {
+
+TEST_F(TDesignerFlowTest, UnsavedChangesAreNotDroppedWithoutAsking)
+{
+    ASSERT_NE(Place<TZQEdit>(Form(), 20, 20), nullptr);
+    int asked = 0;
+    int answer = mrCancel;
+    ZQSetMessageDlgHook([&](const String&, TMsgDlgType, TMsgDlgButtons, int) {
+        ++asked;
+        return answer;
+    });
+    Window->New();
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(Form()->FindComponent("ZQEdit1"), nullptr); // cancelled: the form stays
+    answer = mrNo;
+    Window->New();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Form()->FindComponent("ZQEdit1"), nullptr);
+    Window->New(); // nothing to lose: no question
+    EXPECT_EQ(asked, 2);
+    ZQSetMessageDlgHook(nullptr);
+}
 
 TEST_F(TDesignerFlowTest, PaletteIconsAreTheRegisteredBitmapsOrTheDefault)
 {
