@@ -371,6 +371,7 @@ bool TFormDesigner::KeyDown(WORD Key)
     case VK_UP: MoveSelection(0, -step, shift); return true;
     case VK_DOWN: MoveSelection(0, step, shift); return true;
     case VK_DELETE: DeleteSelection(); return true;
+    case VK_TAB: SelectNext(!shift); return true;
     case VK_ESCAPE:
         if (FSelection.size() == 1 && FSelection[0] != GetForm())
             if (auto* c = dynamic_cast<TControl*>(FSelection[0]); c && c->GetParent())
@@ -388,6 +389,24 @@ bool TFormDesigner::KeyDown(WORD Key)
     case 'Y': Redo(); return true;
     default: return false;
     }
+}
+
+// Tab: the next designed control among the selected one's siblings (the form: its first child).
+void TFormDesigner::SelectNext(bool Forward)
+{
+    TControl* current = FSelection.size() == 1 ? dynamic_cast<TControl*>(FSelection[0]) : nullptr;
+    TWinControl* parent = current && current != GetForm() ? current->GetParent() : GetForm();
+    std::vector<TControl*> siblings;
+    for (int i = 0; i < parent->GetControlCount(); ++i)
+        if (parent->GetControl(i)->GetOwner() == GetForm())
+            siblings.push_back(parent->GetControl(i));
+    if (siblings.empty())
+        return;
+    auto it = std::find(siblings.begin(), siblings.end(), current);
+    size_t n = siblings.size();
+    size_t next = it == siblings.end() ? (Forward ? 0 : n - 1)
+                                       : (size_t(it - siblings.begin()) + (Forward ? 1 : n - 1)) % n;
+    SetSelection({siblings[next]});
 }
 
 void TFormDesigner::MoveSelection(int Dx, int Dy, bool Resize)

@@ -100,6 +100,7 @@ private:
     void MouseUp(TPoint Screen);
     bool KeyDown(WORD Key);
     void MoveSelection(int Dx, int Dy, bool Resize);
+    void SelectNext(bool Forward);
     int Snap(int V) const;
     void DrawGrid();
     void UpdateHandles();

@@ -132,6 +132,18 @@ TEST_F(TSurfaceTest, ShiftClickAndTheRubberBandSelectSeveral)
     EXPECT_EQ(a->GetWidth(), width);
     Press(VK_LEFT, {ssCtrl});
     EXPECT_EQ(a->GetLeft(), 9);
+
+    // Tab and Shift+Tab walk through the controls in their parent's order (the framework keeps
+    // windowless controls before windowed ones) and wrap around.
+    Designer->SetSelection({Form});
+    std::vector<TComponent*> walked;
+    for (int i = 0; i < 4; ++i) {
+        Press(VK_TAB);
+        walked.push_back(Designer->GetSelection().at(0));
+    }
+    EXPECT_EQ(walked, (std::vector<TComponent*>{c, a, b, c}));
+    Press(VK_TAB, {ssShift});
+    EXPECT_EQ(Designer->GetSelection(), std::vector<TComponent*>{b});
 }
 
 TEST_F(TSurfaceTest, GrabHandlesResize)
