@@ -561,6 +561,23 @@ void TMethodProperty::SetValue(const String& Value)
     Modified();
 }
 
+std::vector<String> TMethodProperty::GetValues()
+{
+    std::vector<String> names;
+    TComponent* root = GetDesigner() ? GetDesigner()->GetRoot() : nullptr;
+    if (!root)
+        return names;
+    auto collect = [&](TComponent* c) {
+        for (const auto& [event, method] : c->EventNames().Bound)
+            if (!method.empty() && std::find(names.begin(), names.end(), method) == names.end())
+                names.push_back(method);
+    };
+    collect(root);
+    for (int i = 0; i < root->GetComponentCount(); ++i)
+        collect(root->GetComponent(i));
+    return names;
+}
+
 bool TMethodProperty::AllEqual()
 {
     if (!GetDesigner())

@@ -212,6 +212,8 @@ public:
     TPropertyAttributes GetAttributes() override;
     String GetValue() override;
     void SetValue(const String& Value) override; // a valid identifier or "" to clear
+    // The handler names the form's events already use, so that events can share one.
+    std::vector<String> GetValues() override;
     bool AllEqual() override;
     void Edit() override; // proposes a handler name when there is none and shows the event
 };

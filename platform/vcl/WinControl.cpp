@@ -612,6 +612,21 @@ void TWinControl::DoAutoSize()
 void TWinControl::Loaded()
 {
     TControl::Loaded();
+    // The children read with this one take the tab orders the file gave them, by number: the
+    // file may list a control before one with a lower number.
+    std::vector<TWinControl*> numbered;
+    for (TWinControl* w : FTabList)
+        if (w->FReadTabOrder >= 0)
+            numbered.push_back(w);
+    if (!numbered.empty()) {
+        std::stable_sort(numbered.begin(), numbered.end(), [](const TWinControl* a, const TWinControl* b) {
+            return a->FReadTabOrder < b->FReadTabOrder;
+        });
+        for (TWinControl* w : numbered) {
+            TTabOrder order = std::exchange(w->FReadTabOrder, -1);
+            w->SetTabOrder(order);
+        }
+    }
     ZQAdoptDockedChildren(this);
     if (FHandle)
         Realign();
@@ -766,6 +781,8 @@ void TWinControl::SetTabOrder(TTabOrder Value)
 {
     if (!FParent || Value < 0)
         return;
+    if (IsLoading())
+        FReadTabOrder = Value;
     auto& v = FParent->FTabList;
     auto it = std::find(v.begin(), v.end(), this);
     if (it == v.end())

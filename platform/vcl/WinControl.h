@@ -247,6 +247,9 @@ private:
 
     std::vector<TControl*> FControls;   // windowless children, then windowed ones, in z order
     std::vector<TWinControl*> FTabList; // windowed children in tab order
+    // The tab order a form file gave while it was read (-1: none). A later sibling may carry a
+    // lower number, so the numbers take effect once the parent has all its children (Loaded).
+    TTabOrder FReadTabOrder = -1;
     int FAlignLevel = 0;
     bool FTabStop = false;
     TBevelKind FBevelKind = bkNone;

@@ -88,6 +88,12 @@ TEST_F(TEditorsTest, DefaultEditorOpensTheDefaultEventWithAHandlerName)
     timer->SetName("Timer1");
     GetComponentEditor(timer, Designer.get())->Edit();
     EXPECT_EQ(Designer->GetMethodName(timer, "OnTimer"), "Timer1Timer");
+    // An event can take a handler another one has.
+    auto stop = EditorOf({timer}, "OnStop", true);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->GetValues(), (std::vector<String>{"Shared", "Timer1Timer"}));
+    stop->SetValue("Shared");
+    EXPECT_EQ(Designer->GetMethodName(timer, "OnStop"), "Shared");
     EXPECT_EQ(DefaultEventName(TComponent::StaticClass()), "");
 }
 

@@ -191,13 +191,13 @@ TEST_F(TRegistryTest, CreatedComponentsGetUniqueNamesAParentAndTheDefaultSize)
     EXPECT_EQ(b->GetName(), "Button2");
     EXPECT_EQ(b->GetOwner(), form);
     EXPECT_EQ(b->GetParent(), box);
-    EXPECT_EQ(b->GetBoundsRect(), TRect(5, 6, 5 + defaults.GetWidth(), 6 + defaults.GetHeight()));
+    EXPECT_EQ(b->GetBoundsRect(), Rect(5, 6, 5 + defaults.GetWidth(), 6 + defaults.GetHeight()));
     EXPECT_TRUE(b->IsDesigning());
 
     auto* l = dynamic_cast<TLabel*>(designer.CreateComponent(TLabel::StaticClass(), nullptr, 1, 2, 30, 40));
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->GetParent(), form);
-    EXPECT_EQ(l->GetBoundsRect(), TRect(1, 2, 31, 42));
+    EXPECT_EQ(l->GetBoundsRect(), Rect(1, 2, 31, 42));
     EXPECT_EQ(designer.UniqueName("TLabel"), "Label2");
     EXPECT_THROW(designer.CreateComponent(TStringList::StaticClass(), nullptr, 0, 0, -1, -1),
                  EComponentError);

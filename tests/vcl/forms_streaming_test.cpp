@@ -1,6 +1,7 @@
 // Forms read from form files: the published properties, OnCreate after reading, Visible and the
 // active control applied at the end, and what is written back.
 #include "forms_controls.h"
+#include "platform/vcl/StdCtrls.h"
 
 namespace {
 
@@ -114,6 +115,32 @@ TEST_F(FormStreaming, TheWrittenFormKeepsTheClientSizeAndTheActiveControlByName)
     ReadComponentFromText(text, copy);
     EXPECT_EQ(copy->GetClientWidth(), 240);
     EXPECT_EQ(copy->GetActiveControl(), copy->FindComponent("Second"));
+}
+
+} // namespace
+
+namespace {
+
+// A file may list a control before a sibling with a lower tab order; the numbers hold once the
+// whole form is read, and the written form reads back to the same order.
+TEST_F(FormStreaming, TabOrdersOfTheFileHoldWhateverOrderTheControlsComeIn)
+{
+    RegisterClass(TButton::StaticClass());
+    const char* text = "object F: TForm\n"
+                       "  object A: TButton\n    TabOrder = 0\n  end\n"
+                       "  object B: TButton\n    TabOrder = 3\n  end\n"
+                       "  object C: TButton\n    TabOrder = 2\n  end\n"
+                       "  object D: TButton\n    TabOrder = 1\n  end\n"
+                       "end\n";
+    TForm form(nullptr);
+    ReadComponentFromText(text, &form);
+    String orders;
+    for (const char* name : {"A", "B", "C", "D"})
+        orders += IntToStr(dynamic_cast<TWinControl*>(form.FindComponent(name))->GetTabOrder());
+    EXPECT_EQ(orders, "0321");
+    TForm again(nullptr);
+    ReadComponentFromText(WriteComponentToText(&form), &again);
+    EXPECT_EQ(WriteComponentToText(&again), WriteComponentToText(&form));
 }
 
 } // namespace
