@@ -1,21 +1,17 @@
 // Painting and composing a 1024 x 768 form of N framed edits in two layouts, and measuring text with a warm
 // and a cold measurement cache. Prints the time per frame for each N, how it grows against N, and the
 // cold/warm ratio of a measurement.
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "controls/ZQControls.h"
-#include "design/ZQPackage.h"
 #include "platform/win/GdiSurface.h"
 #include "platform/win/Windows.h"
 
 namespace {
-std::map<int, double> GFrameNs;
-
 // Two layouts: a grid of edits that fills the form (more edits, smaller cells), and rows of
 // 120 x 21 edits eight to a row, thirty rows deep and then over the first ones again, the layout
 // the peer programs paint.
@@ -110,52 +106,30 @@ BENCHMARK(BM_PaintAndComposeRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark:
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Collects the figures the benchmark library measured, to print the scaling and the ratio.
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> NsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                NsPerIter[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e6
-                                               : r.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                        : 1.0);
-    }
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    TFigures figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    auto ns = [&](const char* n) { return figures.NsPerIter.count(n) ? figures.NsPerIter[n] : 0.0; };
-    for (const char* layout : {"BM_PaintAndCompose", "BM_PaintAndComposeRows"}) {
-        std::string name = layout;
-        double f10 = ns((name + "/10").c_str()), f100 = ns((name + "/100").c_str()),
-               f1000 = ns((name + "/1000").c_str());
-        if (f10 > 0 && f100 > 0 && f1000 > 0) {
-            std::printf("\nFull frame (%s layout): 10 edits %.3f ms, 100 edits %.3f ms, 1000 edits %.3f ms\n",
-                        name == "BM_PaintAndCompose" ? "grid" : "rows", f10 / 1e6, f100 / 1e6, f1000 / 1e6);
-            std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
-                        f100 / f10, f1000 / f100);
+    TBenchProgram program;
+    program.Report = [](const TBenchFigures& Figures) {
+        for (const char* layout : {"BM_PaintAndCompose", "BM_PaintAndComposeRows"}) {
+            std::string name = layout;
+            double f10 = Figures.Ms(name + "/10"), f100 = Figures.Ms(name + "/100"),
+                   f1000 = Figures.Ms(name + "/1000");
+            if (f10 > 0 && f100 > 0 && f1000 > 0) {
+                std::printf(
+                    "\nFull frame (%s layout): 10 edits %.3f ms, 100 edits %.3f ms, 1000 edits %.3f ms\n",
+                    name == "BM_PaintAndCompose" ? "grid" : "rows", f10, f100, f1000);
+                std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
+                            f100 / f10, f1000 / f100);
+            }
         }
-    }
-    if (double compose = ns("BM_ComposeScreen"); compose > 0)
-        std::printf("Composing the 1024 x 768 screen alone: %.3f ms of every full frame\n", compose / 1e6);
-    double warm = ns("BM_MeasureText/0"), cold = ns("BM_MeasureText/1");
-    if (warm > 0 && cold > 0)
-        std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm / 1e3, cold / 1e3,
-                    cold / warm);
-    ZQPackageUnload();
-    ZQDoneApplication();
-    benchmark::Shutdown();
-    return 0;
+        if (double compose = Figures.Ms("BM_ComposeScreen"); compose > 0)
+            std::printf("Composing the 1024 x 768 screen alone: %.3f ms of every full frame\n", compose);
+        double warm = Figures.Us("BM_MeasureText/0"), cold = Figures.Us("BM_MeasureText/1");
+        if (warm > 0 && cold > 0)
+            std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm, cold,
+                        cold / warm);
+    };
+    return ZQBenchMain(argc, argv, program);
 }

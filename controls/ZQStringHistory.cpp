@@ -21,14 +21,16 @@ bool HasPrefix(const String& Name, const String& Prefix)
     return ZQIsPrefixStr(Prefix, Name, true);
 }
 
+// Both stored break characters begin with the byte 0xC3 in UTF-8: a text without it has none.
 String Restored(const String& Stored)
 {
-    return ZQReplaceChars(Stored, CStoredBreaks, CLineBreaks);
+    return Stored.find('\xC3') == String::npos ? Stored : ZQReplaceChars(Stored, CStoredBreaks, CLineBreaks);
 }
 
 String StoredForm(const String& Text)
 {
-    return ZQReplaceChars(Text, CLineBreaks, CStoredBreaks);
+    return Text.find_first_of(CLineBreaks) == String::npos ? Text
+                                                           : ZQReplaceChars(Text, CLineBreaks, CStoredBreaks);
 }
 
 // What an add stores: the text without "&" and without surrounding blanks.

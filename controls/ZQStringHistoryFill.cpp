@@ -9,13 +9,13 @@ TZQStringHistoryFill::TZQStringHistoryFill(std::vector<String> Stored, const std
     FKeys.resize(total);
     FLive.assign(total, 0);
     FCounts.assign(total + 1, 0);
-    for (size_t i = 0; i < Stored.size(); ++i) {
+    for (size_t i = Stored.size(); i-- > 0;) {
         size_t slot = Adds + i;
         FStored[slot] = std::move(Stored[i]);
         FKeys[slot] = Keys[i];
         FLive[slot] = 1;
         AddToCounts(slot, 1);
-        FSlotsOfKey[Keys[i]].insert(slot);
+        FSlotsOfKey[Keys[i]].push_back(slot);
     }
     FCount = Stored.size();
 }
@@ -52,9 +52,16 @@ size_t TZQStringHistoryFill::SlotAt(size_t Position) const
 long TZQStringHistoryFill::Find(const String& Key) const
 {
     auto it = FSlotsOfKey.find(Key);
-    if (it == FSlotsOfKey.end() || it->second.empty())
+    if (it == FSlotsOfKey.end())
         return -1;
-    return long(LiveBefore(*it->second.begin()));
+    std::vector<size_t>& slots = it->second;
+    while (!slots.empty() && !FLive[slots.back()])
+        slots.pop_back();
+    if (slots.empty()) {
+        FSlotsOfKey.erase(it);
+        return -1;
+    }
+    return long(LiveBefore(slots.back()));
 }
 
 void TZQStringHistoryFill::DropAndPutFirst(size_t Position, const String& Stored, const String& Key)
@@ -63,10 +70,6 @@ void TZQStringHistoryFill::DropAndPutFirst(size_t Position, const String& Stored
         size_t slot = SlotAt(Position);
         FLive[slot] = 0;
         AddToCounts(slot, -1);
-        auto it = FSlotsOfKey.find(FKeys[slot]);
-        it->second.erase(slot);
-        if (it->second.empty())
-            FSlotsOfKey.erase(it);
         FStored[slot] = String();
         --FCount;
     }
@@ -75,6 +78,6 @@ void TZQStringHistoryFill::DropAndPutFirst(size_t Position, const String& Stored
     FKeys[slot] = Key;
     FLive[slot] = 1;
     AddToCounts(slot, 1);
-    FSlotsOfKey[Key].insert(slot);
+    FSlotsOfKey[Key].push_back(slot); // in front of every other slot
     ++FCount;
 }

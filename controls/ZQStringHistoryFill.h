@@ -7,8 +7,7 @@
 // counts answers an entry's position. Each add then costs the logarithm of the entries.
 #pragma once
 
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/vcl/System.h"
@@ -43,7 +42,9 @@ private:
     std::vector<String> FKeys;
     std::vector<char> FLive;
     std::vector<int> FCounts; // a binary indexed tree over FLive
-    std::map<String, std::set<size_t>> FSlotsOfKey;
+    // The slots of each key, the first (the lowest position) last; slots of dropped entries stay
+    // until they come last.
+    mutable std::unordered_map<String, std::vector<size_t>> FSlotsOfKey;
     size_t FHead;
     size_t FCount = 0;
 };
