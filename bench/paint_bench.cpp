@@ -1,6 +1,7 @@
-// Painting and composing a 1024 x 768 form of N framed edits in two layouts, and measuring text with a warm
-// and a cold measurement cache. Prints the time per frame for each N, how it grows against N, and the
-// cold/warm ratio of a measurement.
+// Painting a 1024 x 768 form of N framed edits in two layouts, into the form's own image (as the peer
+// programs paint) and with the screen composed from it, and measuring text with a warm and a cold
+// measurement cache. Prints the time per frame for each N, how it grows against N, and the cold/warm
+// ratio of a measurement.
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -46,29 +47,44 @@ TForm* MakeForm(int Count, TLayout Layout)
     return form;
 }
 
-void PaintAndCompose(benchmark::State& State, TLayout Layout)
+// A full frame: everything invalid and painted into the form's own image, as the peer programs
+// paint into theirs; with Compose, the screen image is then composed from it as well, which the
+// peers do not do (it is the window system putting the top-level windows on the screen).
+void Frames(benchmark::State& State, TLayout Layout, bool Compose)
 {
     int count = int(State.range(0));
     TForm* form = MakeForm(count, Layout);
     HWND h = form->GetHandle();
     for (auto _ : State) {
-        // A full frame: everything invalid, painted, then the screen composed.
         RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         Application->ProcessMessages();
-        benchmark::DoNotOptimize(ZQComposeScreen());
+        if (Compose)
+            benchmark::DoNotOptimize(ZQComposeScreen());
+        else
+            benchmark::DoNotOptimize(ZQWindowImage(h));
     }
     delete form;
     Application->ProcessMessages();
 }
 
+void BM_Paint(benchmark::State& State)
+{
+    Frames(State, lyGrid, false);
+}
+
+void BM_PaintRows(benchmark::State& State)
+{
+    Frames(State, lyRows, false);
+}
+
 void BM_PaintAndCompose(benchmark::State& State)
 {
-    PaintAndCompose(State, lyGrid);
+    Frames(State, lyGrid, true);
 }
 
 void BM_PaintAndComposeRows(benchmark::State& State)
 {
-    PaintAndCompose(State, lyRows);
+    Frames(State, lyRows, true);
 }
 
 // The compose step of a frame alone: the screen image made from the form's backing image.
@@ -101,16 +117,47 @@ void BM_MeasureText(benchmark::State& State)
     ReleaseDC(nullptr, dc);
 }
 
+BENCHMARK(BM_Paint)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintAndCompose)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintAndComposeRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// With --screenshots=DIR, the program writes the screen after one full frame of every form it
+// measures to DIR (grid-10.png, rows-1000.png, ...) before it measures, to compare drawings.
+bool WriteScreenshots(int argc, char** argv)
+{
+    const std::string flag = "--screenshots=";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a.compare(0, flag.size(), flag) != 0)
+            continue;
+        std::string dir = a.substr(flag.size());
+        for (TLayout layout : {lyGrid, lyRows})
+            for (int n : {10, 100, 1000}) {
+                TForm* form = MakeForm(n, layout);
+                RedrawWindow(form->GetHandle(), nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+                Application->ProcessMessages();
+                std::string path =
+                    dir + (layout == lyGrid ? "/grid-" : "/rows-") + std::to_string(n) + ".png";
+                if (!ZQSaveScreenPng(path.c_str())) {
+                    std::fprintf(stderr, "Could not write %s\n", path.c_str());
+                    return false;
+                }
+                delete form;
+                Application->ProcessMessages();
+            }
+    }
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     TBenchProgram program;
+    program.Prepare = [&] { return WriteScreenshots(argc, argv); };
     program.Report = [](const TBenchFigures& Figures) {
         for (const char* layout : {"BM_PaintAndCompose", "BM_PaintAndComposeRows"}) {
             std::string name = layout;
