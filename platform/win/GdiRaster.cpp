@@ -228,11 +228,17 @@ void TRaster::Rect(const RECT& R, const TPaintSource& P, uint8_t Rop)
         if (TRegionData::IsEmptyRect(i))
             continue;
         FDirty = true;
-        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid && i.right - i.left >= 16) {
-            // pixman's fill is many times faster than a loop over the rows, except for narrow
-            // rectangles (lines of a frame), where its setup per row costs more than the pixels.
-            pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, i.right - i.left,
-                        i.bottom - i.top, P.Color | kOpaque);
+        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
+            int w = i.right - i.left, h = i.bottom - i.top;
+            if (w >= 16 && h >= 4) {
+                // pixman's fill is many times faster than a loop over the rows of an area; for
+                // the lines of a frame its setup costs more than the pixels.
+                pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, w, h,
+                            P.Color | kOpaque);
+            } else {
+                for (int y = i.top; y < i.bottom; ++y)
+                    std::fill_n(Row(y) + i.left, w, P.Color | kOpaque);
+            }
             continue;
         }
         for (int y = i.top; y < i.bottom; ++y)
