@@ -159,14 +159,21 @@ int main(int argc, char** argv)
     TBenchProgram program;
     program.Prepare = [&] { return WriteScreenshots(argc, argv); };
     program.Report = [](const TBenchFigures& Figures) {
-        for (const char* layout : {"BM_PaintAndCompose", "BM_PaintAndComposeRows"}) {
-            std::string name = layout;
+        struct TSeries
+        {
+            const char* Name;
+            const char* Title; // as the comparison script reads it
+        };
+        for (TSeries series : {TSeries{"BM_Paint", "Painted frame (grid layout)"},
+                               TSeries{"BM_PaintRows", "Painted frame (rows layout)"},
+                               TSeries{"BM_PaintAndCompose", "Full frame (grid layout)"},
+                               TSeries{"BM_PaintAndComposeRows", "Full frame (rows layout)"}}) {
+            std::string name = series.Name;
             double f10 = Figures.Ms(name + "/10"), f100 = Figures.Ms(name + "/100"),
                    f1000 = Figures.Ms(name + "/1000");
             if (f10 > 0 && f100 > 0 && f1000 > 0) {
-                std::printf(
-                    "\nFull frame (%s layout): 10 edits %.3f ms, 100 edits %.3f ms, 1000 edits %.3f ms\n",
-                    name == "BM_PaintAndCompose" ? "grid" : "rows", f10, f100, f1000);
+                std::printf("\n%s: 10 edits %.3f ms, 100 edits %.3f ms, 1000 edits %.3f ms\n", series.Title,
+                            f10, f100, f1000);
                 std::printf("Growth per 10x controls: 10->100 x%.2f, 100->1000 x%.2f (linear would be x10)\n",
                             f100 / f10, f1000 / f100);
             }
