@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,14 @@ public:
 private:
     std::map<std::string, double> FMs;
 };
+
+// Prints Format, which takes the two times and then their ratio Big / Small (three doubles), when
+// both benchmarks ran: "...: 1,000 items %.2f ms, 10,000 items %.2f ms, ratio x%.2f (linear: x10)\n".
+inline void ZQPrintRatio(const char* Format, double Small, double Big)
+{
+    if (Small > 0 && Big > 0)
+        std::printf(Format, Small, Big, Big / Small);
+}
 
 // A fresh window system with the application and the package loaded, for the life of the object.
 class TBenchApplication

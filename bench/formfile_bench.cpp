@@ -61,12 +61,9 @@ int main(int argc, char** argv)
         return true;
     };
     program.Report = [](const TBenchFigures& Figures) {
-        double small = Figures.Ms("BM_ReadForm/1000"), big = Figures.Ms("BM_ReadForm/10000");
-        if (small > 0 && big > 0)
-            std::printf(
-                "Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
-                "(linear: x10)\n",
-                small, big, big / small);
+        ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
+                     "(linear: x10)\n",
+                     Figures.Ms("BM_ReadForm/1000"), Figures.Ms("BM_ReadForm/10000"));
     };
     return ZQBenchMain(argc, argv, program);
 }

@@ -192,12 +192,10 @@ int main(int argc, char** argv)
                             Figures.Ms("BM_StringHistoryFill/" + std::to_string(n) + how) / first);
             std::printf("; linear growth would be x2, x4, x10\n");
         }
-        double a1 = Figures.Us("BM_StringHistoryAdd/1000"), a10 = Figures.Us("BM_StringHistoryAdd/10000");
-        if (a1 > 0 && a10 > 0)
-            std::printf(
-                "string history, one add to a full history: 1,000 entries %.1f us, 10,000 entries %.1f us, "
-                "x%.2f (linear would be x10)\n",
-                a1, a10, a10 / a1);
+        ZQPrintRatio(
+            "string history, one add to a full history: 1,000 entries %.1f us, 10,000 entries %.1f us, "
+            "x%.2f (linear would be x10)\n",
+            Figures.Us("BM_StringHistoryAdd/1000"), Figures.Us("BM_StringHistoryAdd/10000"));
     };
     return ZQBenchMain(argc, argv, program);
 }

@@ -86,12 +86,9 @@ int main(int argc, char** argv)
 {
     TBenchProgram program;
     program.Report = [](const TBenchFigures& Figures) {
-        double small = Figures.Us("BM_ScrollOnePage/100"), big = Figures.Us("BM_ScrollOnePage/10000");
-        if (small > 0 && big > 0)
-            std::printf(
-                "\nScroll one page: 100 children %.1f us, 10,000 children %.1f us per step, ratio x%.1f "
-                "(the children that move: x100)\n",
-                small, big, big / small);
+        ZQPrintRatio("\nScroll one page: 100 children %.1f us, 10,000 children %.1f us per step, ratio x%.1f "
+                     "(the children that move: x100)\n",
+                     Figures.Us("BM_ScrollOnePage/100"), Figures.Us("BM_ScrollOnePage/10000"));
     };
     program.Finish = [] {
         for (auto& [count, setup] : GBoxes)
