@@ -25,14 +25,22 @@ public:
     explicit TEdgePainter(TGdiDC* D) : FDC(D), FRaster(D) {}
     void Fill(LONG L, LONG T, LONG R, LONG B, int Color)
     {
-        // As FillRect paints with the colour's system brush.
-        if (TGdiBrush* b = ZQBrushFromHandle(GetSysColorBrush(Color)))
-            FRaster.Rect(FDC->ToSurface(RECT{L, T, R, B}), ZQBrushSource(FDC, b), kRopPatCopy);
+        // As FillRect paints with the colour's system brush; a ring's sides share their colours.
+        if (Color != FColor) {
+            TGdiBrush* b = ZQBrushFromHandle(GetSysColorBrush(Color));
+            if (!b)
+                return;
+            FSource = ZQBrushSource(FDC, b);
+            FColor = Color;
+        }
+        FRaster.Rect(FDC->ToSurface(RECT{L, T, R, B}), FSource, kRopPatCopy);
     }
 
 private:
     TGdiDC* FDC;
     TRaster FRaster;
+    int FColor = -1;
+    TPaintSource FSource;
 };
 
 // One ring on the sides in Flags; those sides move in by one pixel.
