@@ -58,6 +58,8 @@ def paint(rounds, build_dir):
         out = run([ours, "--benchmark_filter=Paint|Compose"])
         for m in re.finditer(r"Composing the 1024 x 768 screen alone: ([\d.]+) ms", out):
             add(s, ("compose",), float(m.group(1)))
+        for m in re.finditer(r"Composing the screen from a form not over all of it \(copied\): ([\d.]+) ms", out):
+            add(s, ("copied",), float(m.group(1)))
         for m in re.finditer(r"(Painted|Full) frame \((\w+) layout\): 10 edits ([\d.]+) ms, 100 edits ([\d.]+) ms, "
                              r"1000 edits ([\d.]+) ms", out):
             what = "painted" if m.group(1) == "Painted" else "full"
@@ -65,11 +67,12 @@ def paint(rounds, build_dir):
             for n, v in zip((10, 100, 1000), m.groups()[2:]):
                 add(s, (what, layout, n), float(v))
     med = median_table(s)
-    compose = med.get(("compose",), 0.0)
+    compose, copied = med.get(("compose",), 0.0), med.get(("copied",), 0.0)
     print(f"medians of {rounds} alternating rounds, ms per full frame of N edits")
     print("'painted': into the form's own image, as the peers paint into theirs (the like-for-like figure);")
-    print(f"'full': painted and then the screen composed from the top-level windows ({compose:.3f} ms alone),")
-    print("a step of the window system that neither peer does")
+    print(f"'full': painted and then the screen composed from the top-level windows ({compose:.3f} ms alone:")
+    print(f"the form is over the whole screen, so its image is the screen; copying a form that is not takes")
+    print(f"{copied:.3f} ms), a step of the window system that neither peer does")
     print("layout  edits  painted    full   floor  painted/floor  full/floor      qt  painted/qt  full/qt")
     for layout in ("grid", "peer"):
         for n in (10, 100, 1000):

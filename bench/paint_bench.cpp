@@ -87,10 +87,16 @@ void BM_PaintAndComposeRows(benchmark::State& State)
     Frames(State, lyRows, true);
 }
 
-// The compose step of a frame alone: the screen image made from the form's backing image.
+// The compose step of a frame alone: the screen image made from the form's image. A form over the
+// whole screen is the screen (nothing is copied); one a pixel smaller on each side is copied in,
+// and the desktop around it painted.
 void BM_ComposeScreen(benchmark::State& State)
 {
+    bool whole = State.range(0) != 0;
     TForm* form = MakeForm(10, lyRows);
+    if (!whole)
+        form->SetBounds(1, 1, 1022, 766);
+    Application->ProcessMessages();
     for (auto _ : State)
         benchmark::DoNotOptimize(ZQComposeScreen());
     delete form;
@@ -121,7 +127,7 @@ BENCHMARK(BM_Paint)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PaintRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintAndCompose)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintAndComposeRows)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComposeScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeScreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeasureText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // With --screenshots=DIR, the program writes the screen after one full frame of every form it
@@ -178,8 +184,10 @@ int main(int argc, char** argv)
                             f100 / f10, f1000 / f100);
             }
         }
-        if (double compose = Figures.Ms("BM_ComposeScreen"); compose > 0)
+        if (double compose = Figures.Ms("BM_ComposeScreen/1"); compose > 0)
             std::printf("Composing the 1024 x 768 screen alone: %.3f ms of every full frame\n", compose);
+        if (double copied = Figures.Ms("BM_ComposeScreen/0"); copied > 0)
+            std::printf("Composing the screen from a form not over all of it (copied): %.3f ms\n", copied);
         double warm = Figures.Us("BM_MeasureText/0"), cold = Figures.Us("BM_MeasureText/1");
         if (warm > 0 && cold > 0)
             std::printf("Text measurement: warm %.3f us, cold %.3f us, cold/warm x%.1f\n", warm, cold,
