@@ -93,7 +93,7 @@ def history(rounds, build_dir):
         for m in re.finditer(r"(\d+) entries, (\w+), list (\S+): ([\d.]+) ms", out):
             state = "open" if m.group(3) == "open" else "closed"
             add(s, ("qt", m.group(2), state, int(m.group(1))), float(m.group(4)))
-        out = run([ours])
+        out = run([ours, "--benchmark_filter=HistoryTypeChar"])
         for m in re.finditer(r"history of (\d+) entries, list ([\w-]+): ([\d.]+) ms", out):
             add(s, ("ours", m.group(2), int(m.group(1))), float(m.group(3)))
     med = median_table(s)
