@@ -23,6 +23,18 @@
 #include "platform/vcl/Application.h"
 #include "platform/win/Windows.h"
 
+// Calls Visit(Name, Run) for every run of Runs that measured iterations (no aggregate, no error),
+// with the benchmark's name without its "/repeats:N".
+template <class F> void ZQForEachTimedRun(const std::vector<benchmark::BenchmarkReporter::Run>& Runs, F Visit)
+{
+    for (const auto& r : Runs) {
+        if (r.error_occurred || r.run_type != benchmark::BenchmarkReporter::Run::RT_Iteration)
+            continue;
+        std::string name = r.benchmark_name();
+        Visit(name.substr(0, name.find("/repeats:")), r);
+    }
+}
+
 // The time per iteration of every benchmark that ran, printed as the library prints it and kept in
 // milliseconds. A benchmark repeated (Repetitions) keeps its best run: on a shared machine other
 // work only ever adds time.
@@ -32,17 +44,13 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            double ms = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                        benchmark::GetTimeUnitMultiplier(r.time_unit);
-            auto [it, fresh] = FMs.emplace(name, ms);
+        ZQForEachTimedRun(Runs, [&](const std::string& Name, const Run& R) {
+            double ms = R.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                        benchmark::GetTimeUnitMultiplier(R.time_unit);
+            auto [it, fresh] = FMs.emplace(Name, ms);
             if (!fresh)
                 it->second = std::min(it->second, ms);
-        }
+        });
     }
     // Milliseconds per iteration of the benchmark Name ("BM_Foo/10"); 0 when it did not run.
     double Ms(const std::string& Name) const
