@@ -3,5 +3,6 @@
 
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQListView.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"

@@ -3,3 +3,4 @@ list(APPEND ZQ_SOURCES
   Gallery.cpp GalleryOptions.cpp GalleryPageRegistry.cpp GalleryMainWindow.cpp GalleryPage.cpp
   EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp LayoutPage.cpp
   GallerySettings.cpp TreeViewPage.cpp ColorsPage.cpp PageControlPage.cpp)
+list(APPEND ZQ_SOURCES ListViewPage.cpp)
