@@ -1,14 +1,16 @@
 // A console reporter that also keeps, for every benchmark, the best real time per iteration of
 // its repetitions (in the benchmark's time unit): the machine is shared, and other work only ever
-// adds time. Benchmarks print their ratios from these figures.
+// adds time. The benchmark programs of this folder use TBenchFigures and ZQBenchMain of
+// BenchSupport.h, which keep the same figures in milliseconds; this stays for programs that
+// still print from MsPerIter.
 #pragma once
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/BenchSupport.h"
 
 class TBestTimes : public benchmark::ConsoleReporter
 {
@@ -19,14 +21,10 @@ public:
     void ReportRuns(const std::vector<Run>& Runs) override
     {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
+        ZQForEachTimedRun(Runs, [&](const std::string& Name, const Run& R) {
+            auto [it, fresh] = MsPerIter.emplace(Name, R.GetAdjustedRealTime());
             if (!fresh)
-                it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
+                it->second = std::min(it->second, R.GetAdjustedRealTime());
+        });
     }
 };

@@ -3,8 +3,6 @@
 // not grow with the file; the program prints both ratios, and how many bytes one paint reads
 // compared with the visible lines' bytes. Last, one digit typed at the end of the 16 GiB file: the
 // time with its repaint, and how much of the editor that repaint covers.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +14,8 @@
 #include <unistd.h>
 
 #include "base/ZQStreamAdapter.h"
+#include "bench/BenchSupport.h"
 #include "controls/ZQBinaryEdit.h"
-#include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -178,76 +176,63 @@ void ReportBytesPerPaint()
     GEditor->SetStream(nullptr);
 }
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> UsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                UsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (!MakeFiles()) {
-        std::fprintf(
-            stderr,
-            "Could not make the test files (a sparse 16 GiB file needs a file system that keeps holes)\n");
-        return 1;
-    }
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    auto* form = new TForm(Application);
-    form->SetBounds(0, 0, 640, 480);
-    GEditor = new TZQBinaryEdit(form);
-    GEditor->SetParent(form);
-    GEditor->SetAlign(alClient);
-    // A font of its own measures the character cells (an editor read from a form file does that
-    // in Loaded).
-    GEditor->GetFont()->SetName("DejaVu Sans Mono");
-    GEditor->GetFont()->SetHeight(-13);
-    form->Show();
-    Application->ProcessMessages();
-    GEditor->SetFocus();
-    Application->ProcessMessages();
-    long baseline = ResidentKiB();
-
-    TFigures figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    double small = figures.UsPerIter["BM_OpenPaintEnd/1048576"],
-           big = figures.UsPerIter["BM_OpenPaintEnd/17179869184"];
-    if (small > 0 && big > 0) {
-        std::printf(
-            "\nOpen, paint, Ctrl+End, paint: 1 MiB %.1f us, 16 GiB %.1f us, time ratio 16 GiB/1 MiB x%.2f\n",
-            small, big, big / small);
-        long rs = GResidentKiB[MiB], rb = GResidentKiB[16 * GiB];
-        std::printf("Resident memory: before %ld KiB, after 1 MiB %ld KiB, after 16 GiB %ld KiB, ratio x%.3f "
-                    "(growth %+ld KiB and %+ld KiB)\n",
-                    baseline, rs, rb, rs > 0 ? double(rb) / double(rs) : 0.0, rs - baseline, rb - baseline);
-    }
-    if (double digit = figures.UsPerIter["BM_TypeDigitAtEnd"]; digit > 0) {
-        TRect client = GEditor->GetClientRect();
-        const RECT& u = GDigitUpdate;
-        std::printf(
-            "One digit typed at the end of 16 GiB and painted: %.1f us; it left %ld of the %d x %d client "
-            "pixels to repaint, within (%ld,%ld)-(%ld,%ld)\n",
-            digit, GDigitUpdatePixels, client.Width(), client.Height(), long(u.left), long(u.top),
-            long(u.right), long(u.bottom));
-    }
-    ReportBytesPerPaint();
-
-    delete form;
-    ZQPackageUnload();
-    ZQDoneApplication();
-    std::error_code ec;
-    std::filesystem::remove_all(GDir, ec);
-    benchmark::Shutdown();
-    return 0;
+    TForm* form = nullptr;
+    long baseline = 0;
+    TBenchProgram program;
+    program.Prepare = [&] {
+        if (!MakeFiles()) {
+            std::fprintf(stderr, "Could not make the test files (a sparse 16 GiB file needs a file system "
+                                 "that keeps holes)\n");
+            return false;
+        }
+        form = new TForm(Application);
+        form->SetBounds(0, 0, 640, 480);
+        GEditor = new TZQBinaryEdit(form);
+        GEditor->SetParent(form);
+        GEditor->SetAlign(alClient);
+        // A font of its own measures the character cells (an editor read from a form file does that
+        // in Loaded).
+        GEditor->GetFont()->SetName("DejaVu Sans Mono");
+        GEditor->GetFont()->SetHeight(-13);
+        form->Show();
+        Application->ProcessMessages();
+        GEditor->SetFocus();
+        Application->ProcessMessages();
+        baseline = ResidentKiB();
+        return true;
+    };
+    program.Report = [&](const TBenchFigures& Figures) {
+        double small = Figures.Us("BM_OpenPaintEnd/1048576"), big = Figures.Us("BM_OpenPaintEnd/17179869184");
+        if (small > 0 && big > 0) {
+            std::printf("\nOpen, paint, Ctrl+End, paint: 1 MiB %.1f us, 16 GiB %.1f us, time ratio 16 GiB/1 "
+                        "MiB x%.2f\n",
+                        small, big, big / small);
+            long rs = GResidentKiB[MiB], rb = GResidentKiB[16 * GiB];
+            std::printf(
+                "Resident memory: before %ld KiB, after 1 MiB %ld KiB, after 16 GiB %ld KiB, ratio x%.3f "
+                "(growth %+ld KiB and %+ld KiB)\n",
+                baseline, rs, rb, rs > 0 ? double(rb) / double(rs) : 0.0, rs - baseline, rb - baseline);
+        }
+        if (double digit = Figures.Us("BM_TypeDigitAtEnd"); digit > 0) {
+            TRect client = GEditor->GetClientRect();
+            const RECT& u = GDigitUpdate;
+            std::printf("One digit typed at the end of 16 GiB and painted: %.1f us; it left %ld of the %d x "
+                        "%d client "
+                        "pixels to repaint, within (%ld,%ld)-(%ld,%ld)\n",
+                        digit, GDigitUpdatePixels, client.Width(), client.Height(), long(u.left), long(u.top),
+                        long(u.right), long(u.bottom));
+        }
+        ReportBytesPerPaint();
+    };
+    program.Finish = [&] {
+        delete form;
+        std::error_code ec;
+        if (!GDir.empty())
+            std::filesystem::remove_all(GDir, ec);
+    };
+    return ZQBenchMain(argc, argv, program);
 }

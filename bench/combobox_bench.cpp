@@ -3,14 +3,12 @@
 // program prints the 1,000,000 / 100 ratios (sorted items, where the nearest entry is found by a
 // binary search, and unsorted ones, where it takes a scan). The history edit has a benchmark of
 // its own (history_bench).
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "controls/ZQComboBox.h"
-#include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -140,37 +138,14 @@ BENCHMARK(BM_PageDown100)
     ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond);
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> MsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                MsPerIter[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1.0
-                                               : r.time_unit == benchmark::kMicrosecond ? 1e-3
-                                                                                        : 1e-6);
-    }
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    {
-        TFigures figures;
-        benchmark::RunSpecifiedBenchmarks(&figures);
-        auto ms = [&](const std::string& n) {
-            return figures.MsPerIter.count(n) ? figures.MsPerIter[n] : 0.0;
-        };
+    TBenchProgram program;
+    program.Report = [](const TBenchFigures& Figures) {
         auto ratio = [&](const char* What, const std::string& Small, const std::string& Big) {
-            double s = ms(Small), b = ms(Big);
+            double s = Figures.Ms(Small), b = Figures.Ms(Big);
             if (s > 0 && b > 0)
                 std::printf("%s: 100 items %.3f ms, 1,000,000 items %.3f ms, ratio x%.2f\n", What, s, b,
                             b / s);
@@ -181,13 +156,12 @@ int main(int argc, char** argv)
         ratio("Page Down x100 from the top", "BM_PageDown100/100/0", "BM_PageDown100/1000000/0");
         ratio("Page Down x100, every press moving (back to the top at the end)", "BM_PageDown100/100/1",
               "BM_PageDown100/1000000/1");
-    }
-    for (auto& [key, setup] : GCombos)
-        delete setup.Form;
-    GCombos.clear();
-    Pump();
-    ZQPackageUnload();
-    ZQDoneApplication();
-    benchmark::Shutdown();
-    return 0;
+    };
+    program.Finish = [] {
+        for (auto& [key, setup] : GCombos)
+            delete setup.Form;
+        GCombos.clear();
+        Pump();
+    };
+    return ZQBenchMain(argc, argv, program);
 }

@@ -55,28 +55,33 @@ def paint(rounds, build_dir):
                 add(s, ("floor", layout, int(m.group(1))), float(m.group(2)))
         for m in re.finditer(r"(\d+) line edits: ([\d.]+) ms", run([qt])):
             add(s, ("qt", "peer", int(m.group(1))), float(m.group(2)))
-        out = run([ours, "--benchmark_filter=Compose"])
+        out = run([ours, "--benchmark_filter=Paint|Compose"])
         for m in re.finditer(r"Composing the 1024 x 768 screen alone: ([\d.]+) ms", out):
             add(s, ("compose",), float(m.group(1)))
-        for m in re.finditer(r"Full frame \((\w+) layout\): 10 edits ([\d.]+) ms, 100 edits ([\d.]+) ms, "
+        for m in re.finditer(r"Composing the screen from a form not over all of it \(copied\): ([\d.]+) ms", out):
+            add(s, ("copied",), float(m.group(1)))
+        for m in re.finditer(r"(Painted|Full) frame \((\w+) layout\): 10 edits ([\d.]+) ms, 100 edits ([\d.]+) ms, "
                              r"1000 edits ([\d.]+) ms", out):
-            layout = "grid" if m.group(1) == "grid" else "peer"
-            for n, v in zip((10, 100, 1000), m.groups()[1:]):
-                add(s, ("ours", layout, n), float(v))
+            what = "painted" if m.group(1) == "Painted" else "full"
+            layout = "grid" if m.group(2) == "grid" else "peer"
+            for n, v in zip((10, 100, 1000), m.groups()[2:]):
+                add(s, (what, layout, n), float(v))
     med = median_table(s)
-    compose = med.get(("compose",), 0.0)
-    print(f"medians of {rounds} alternating rounds (ms per full frame; ours includes composing the screen,")
-    print(f"{compose:.3f} ms, which the peers do not do; 'paint' is ours without it)")
-    print("layout  edits    ours   floor  ours/floor      qt  ours/qt   paint  paint/qt")
+    compose, copied = med.get(("compose",), 0.0), med.get(("copied",), 0.0)
+    print(f"medians of {rounds} alternating rounds, ms per full frame of N edits")
+    print("'painted': into the form's own image, as the peers paint into theirs (the like-for-like figure);")
+    print(f"'full': painted and then the screen composed from the top-level windows ({compose:.3f} ms alone:")
+    print(f"the form is over the whole screen, so its image is the screen; copying a form that is not takes")
+    print(f"{copied:.3f} ms), a step of the window system that neither peer does")
+    print("layout  edits  painted    full   floor  painted/floor  full/floor      qt  painted/qt  full/qt")
     for layout in ("grid", "peer"):
         for n in (10, 100, 1000):
-            o, f = med.get(("ours", layout, n)), med.get(("floor", layout, n))
+            p, o, f = med.get(("painted", layout, n)), med.get(("full", layout, n)), med.get(("floor", layout, n))
             q = med.get(("qt", layout, n))
-            if o is None or f is None:
+            if p is None or o is None or f is None:
                 continue
-            p = o - compose
-            qs = f"{q:7.3f}  x{o / q:5.2f}  {p:6.3f}  x{p / q:5.2f}" if q else "      -       -"
-            print(f"{layout:6} {n:6} {o:7.3f} {f:7.3f}      x{o / f:5.2f} {qs}")
+            qs = f"{q:7.3f}      x{p / q:5.2f}   x{o / q:5.2f}" if q else "      -           -        -"
+            print(f"{layout:6} {n:6}  {p:7.3f} {o:7.3f} {f:7.3f}         x{p / f:5.2f}      x{o / f:5.2f} {qs}")
 
 
 def history(rounds, build_dir):
@@ -88,7 +93,7 @@ def history(rounds, build_dir):
         for m in re.finditer(r"(\d+) entries, (\w+), list (\S+): ([\d.]+) ms", out):
             state = "open" if m.group(3) == "open" else "closed"
             add(s, ("qt", m.group(2), state, int(m.group(1))), float(m.group(4)))
-        out = run([ours])
+        out = run([ours, "--benchmark_filter=HistoryTypeChar"])
         for m in re.finditer(r"history of (\d+) entries, list ([\w-]+): ([\d.]+) ms", out):
             add(s, ("ours", m.group(2), int(m.group(1))), float(m.group(3)))
     med = median_table(s)

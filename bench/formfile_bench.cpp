@@ -2,16 +2,13 @@
 // edits, each with a few properties) into a fresh form, and freeing it again. Each component
 // should cost the same however many siblings it has, so the program prints the ratio of the
 // 10,000 figure to the 1,000 one (10 when linear).
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "bench/BestTimes.h"
+#include "bench/BenchSupport.h"
 #include "controls/ZQControls.h"
-#include "design/ZQPackage.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Streaming.h"
 
@@ -56,24 +53,17 @@ BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Re
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    RegisterClasses({TForm::StaticClass(), TLabel::StaticClass()});
-    GTexts[1000] = FormText(1000);
-    GTexts[10000] = FormText(10000);
-
-    TBestTimes figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    double small = figures.MsPerIter["BM_ReadForm/1000"], big = figures.MsPerIter["BM_ReadForm/10000"];
-    if (small > 0 && big > 0)
-        std::printf("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
-                    "(linear: x10)\n",
-                    small, big, big / small);
-
-    ZQPackageUnload();
-    ZQDoneApplication();
-    benchmark::Shutdown();
-    return 0;
+    TBenchProgram program;
+    program.Prepare = [] {
+        RegisterClasses({TForm::StaticClass(), TLabel::StaticClass()});
+        GTexts[1000] = FormText(1000);
+        GTexts[10000] = FormText(10000);
+        return true;
+    };
+    program.Report = [](const TBenchFigures& Figures) {
+        ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
+                     "(linear: x10)\n",
+                     Figures.Ms("BM_ReadForm/1000"), Figures.Ms("BM_ReadForm/10000"));
+    };
+    return ZQBenchMain(argc, argv, program);
 }

@@ -4,19 +4,19 @@
 // storage changed, so that the keystroke reads the history again. The entries are those of the Qt
 // peer program (peer-qt-history.cpp), so that the two can be run side by side. Prints the time per
 // keystroke, how it grows from 1,000 to 10,000 entries and how often a keystroke read the history.
-// Last, one text added to a full TZQStringHistory of 1,000 and of 10,000 entries.
-#include <benchmark/benchmark.h>
-
+// Last, one text added to a full TZQStringHistory of 1,000 and of 10,000 entries, and an empty one
+// filled with 1,000 to 10,000 texts by Add and by AddAll.
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
+#include "bench/BenchSupport.h"
 #include "controls/ZQHistoryEdit.h"
 #include "controls/ZQStringHistory.h"
-#include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 #include "tests/support/CountingStorage.h"
 
@@ -124,45 +124,43 @@ void BM_StringHistoryAdd(benchmark::State& State)
 
 BENCHMARK(BM_StringHistoryAdd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Filling an empty TZQStringHistory with 2,000 texts: every add moves all the entries before it,
-// so the whole fill is quadratic in the entries even with each add linear.
+// Filling an empty TZQStringHistory with N new texts, one Add at a time (every add moves all the
+// entries before it, so the fill is quadratic however fast each add is) and with one AddAll (the
+// entries are renumbered once, so the fill should grow as N).
 void BM_StringHistoryFill(benchmark::State& State)
 {
     int count = int(State.range(0));
+    bool atOnce = State.range(1) != 0;
+    std::vector<String> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(Format("text %d", i));
     for (auto _ : State) {
         TComPtr<IZQValueStorage> storage = ZQCreateMemoryStorage();
         TZQStringHistory history(storage.Get(), "Item", "History", count);
-        for (int i = 0; i < count; ++i)
-            history.Add(Format("text %d", i));
-        benchmark::DoNotOptimize(history.Count());
+        if (atOnce)
+            history.AddAll(texts);
+        else
+            for (const String& t : texts)
+                history.Add(t);
+        if (history.Count() != count || history.GetItem(0) != texts.back())
+            State.SkipWithError("the history does not hold the texts");
     }
 }
 
-BENCHMARK(BM_StringHistoryFill)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StringHistoryFill)->ArgsProduct({{1000, 2000, 4000, 10000}, {0}})->Unit(benchmark::kMillisecond);
+// The best of five: the fast fill is short enough for other work on the machine to show.
+BENCHMARK(BM_StringHistoryFill)
+    ->ArgsProduct({{1000, 2000, 4000, 10000}, {1}})
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> MsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                MsPerIter[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
+const int CFillSizes[] = {1000, 2000, 4000, 10000};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    {
-        TFigures figures;
-        benchmark::RunSpecifiedBenchmarks(&figures);
+    TBenchProgram program;
+    program.Report = [](const TBenchFigures& Figures) {
         std::printf("\n");
         struct TCase
         {
@@ -174,28 +172,30 @@ int main(int argc, char** argv)
             for (int k = 0; k < 2; ++k) {
                 int n = k ? 10000 : 1000;
                 std::string name = "BM_HistoryTypeChar/" + std::to_string(n) + c.Args;
-                if (!figures.MsPerIter.count(name))
-                    continue;
-                at[k] = figures.MsPerIter[name];
-                std::printf("history of %d entries, list %s: %.3f ms per keystroke, %.2f history reads\n", n,
-                            c.Label, at[k], GReloads[name]);
+                at[k] = Figures.Ms(name);
+                if (at[k] > 0)
+                    std::printf("history of %d entries, list %s: %.3f ms per keystroke, %.2f history reads\n",
+                                n, c.Label, at[k], GReloads[name]);
             }
             if (at[0] > 0 && at[1] > 0)
                 std::printf("list %s, 1,000 -> 10,000 entries: x%.2f (n would be x10, n log n x%.1f)\n",
                             c.Label, at[1] / at[0], 10 * std::log(10000.0) / std::log(1000.0));
         }
-        if (double fill = figures.MsPerIter["BM_StringHistoryFill/2000/iterations:1"]; fill > 0)
-            std::printf("string history, 2,000 adds to an empty history: %.1f ms\n", fill);
-        double a1 = figures.MsPerIter["BM_StringHistoryAdd/1000"],
-               a10 = figures.MsPerIter["BM_StringHistoryAdd/10000"];
-        if (a1 > 0 && a10 > 0)
-            std::printf(
-                "string history, one add to a full history: 1,000 entries %.1f us, 10,000 entries %.1f us, "
-                "x%.2f (linear would be x10)\n",
-                a1, a10, a10 / a1);
-    }
-    ZQPackageUnload();
-    ZQDoneApplication();
-    benchmark::Shutdown();
-    return 0;
+        for (const char* how : {"/0", "/1"}) {
+            double first = Figures.Ms("BM_StringHistoryFill/1000" + std::string(how));
+            if (first <= 0)
+                continue;
+            std::printf("string history, filling an empty one %s:", how[1] == '1' ? "with AddAll" : "by Add");
+            for (int n : CFillSizes)
+                std::printf(" %d texts %.2f ms (x%.2f)", n,
+                            Figures.Ms("BM_StringHistoryFill/" + std::to_string(n) + how),
+                            Figures.Ms("BM_StringHistoryFill/" + std::to_string(n) + how) / first);
+            std::printf("; linear growth would be x2, x4, x10\n");
+        }
+        ZQPrintRatio(
+            "string history, one add to a full history: 1,000 entries %.1f us, 10,000 entries %.1f us, "
+            "x%.2f (linear would be x10)\n",
+            Figures.Us("BM_StringHistoryAdd/1000"), Figures.Us("BM_StringHistoryAdd/10000"));
+    };
+    return ZQBenchMain(argc, argv, program);
 }

@@ -3,13 +3,11 @@
 // painted. A step at the end of the list presses Home instead, so that every step shows a new
 // page in both lists. Each figure is the best of a few rounds; the 1,000,000 / 100 ratio should
 // stay near 1, and OnData is asked only for the rows shown (about a page per step).
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstdio>
 
+#include "bench/BenchSupport.h"
 #include "cmmctrls/ZQCmmCtrls.h"
-#include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -94,8 +92,7 @@ void Round(int Count, TFigures& Best)
 int main(int argc, char** argv)
 {
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    ZQInitApplication();
-    ZQPackageLoad();
+    TBenchApplication app;
     TFigures small, large;
     for (int r = 0; r < rounds; ++r) {
         Round(100, small);
@@ -111,7 +108,5 @@ int main(int argc, char** argv)
     line(1000000, large);
     std::printf("1,000,000 / 100: first paint %.2fx, 100 Page Down steps %.2fx\n",
                 large.FirstPaint / small.FirstPaint, large.Steps / small.Steps);
-    ZQPackageUnload();
-    ZQDoneApplication();
     return 0;
 }

@@ -1,14 +1,12 @@
 // Reading and writing formatted text of 256 KiB and of 1 MiB: paragraphs of many short runs in
 // changing fonts, sizes, effects and colours, with some text beyond ASCII. The program prints the
 // throughput of each and the ratio of the 1 MiB time to the 256 KiB one (4 when linear).
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
-#include "bench/BestTimes.h"
+#include "bench/BenchSupport.h"
 #include "platform/win/RichTextFormat.h"
 
 namespace {
@@ -81,26 +79,28 @@ BENCHMARK(BM_WriteRichText)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    for (int64_t kib : {256, 1024}) {
-        GDocuments[kib] = MakeDocument(size_t(kib) * 1024);
-        GFiles[kib] = WriteRichText(GDocuments[kib]);
-    }
-    size_t runs = 0;
-    for (const TRichParagraph& p : GDocuments[1024].Paragraphs)
-        runs += p.Runs.size();
-    std::printf("The large file: %zu bytes, %zu paragraphs, %zu runs\n", GFiles[1024].size(),
-                GDocuments[1024].Paragraphs.size(), runs);
-
-    TBestTimes figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    for (const char* what : {"ReadRichText", "WriteRichText"}) {
-        const std::string name = std::string("BM_") + what;
-        const double small = figures.MsPerIter[name + "/256"], big = figures.MsPerIter[name + "/1024"];
-        if (small > 0 && big > 0)
-            std::printf("%s: 256 KiB %.2f ms, 1 MiB %.2f ms (%.0f MB/s), ratio x%.2f (linear: x4)\n", what,
-                        small, big, double(GFiles[1024].size()) / 1e3 / big, big / small);
-    }
-    benchmark::Shutdown();
-    return 0;
+    TBenchProgram program;
+    program.WithApplication = false;
+    program.Prepare = [] {
+        for (int64_t kib : {256, 1024}) {
+            GDocuments[kib] = MakeDocument(size_t(kib) * 1024);
+            GFiles[kib] = WriteRichText(GDocuments[kib]);
+        }
+        size_t runs = 0;
+        for (const TRichParagraph& p : GDocuments[1024].Paragraphs)
+            runs += p.Runs.size();
+        std::printf("The large file: %zu bytes, %zu paragraphs, %zu runs\n", GFiles[1024].size(),
+                    GDocuments[1024].Paragraphs.size(), runs);
+        return true;
+    };
+    program.Report = [](const TBenchFigures& Figures) {
+        for (const char* what : {"ReadRichText", "WriteRichText"}) {
+            const std::string name = std::string("BM_") + what;
+            const double small = Figures.Ms(name + "/256"), big = Figures.Ms(name + "/1024");
+            if (small > 0 && big > 0)
+                std::printf("%s: 256 KiB %.2f ms, 1 MiB %.2f ms (%.0f MB/s), ratio x%.2f (linear: x4)\n",
+                            what, small, big, double(GFiles[1024].size()) / 1e3 / big, big / small);
+        }
+    };
+    return ZQBenchMain(argc, argv, program);
 }

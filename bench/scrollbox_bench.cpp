@@ -2,14 +2,12 @@
 // with 10,000 child controls, half of them windows (panels) and half windowless (labels). Every
 // child moves at every step, so a step costs at least the number of children; the program prints
 // the time per step for both and the ratio, next to the ratio of the children that move (x100).
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 
+#include "bench/BenchSupport.h"
 #include "controls/ZQPanel.h"
 #include "controls/ZQScrollBox.h"
-#include "design/ZQPackage.h"
 #include "platform/vcl/StdCtrls.h"
 #include "platform/win/Windows.h"
 
@@ -82,46 +80,21 @@ void BM_ScrollOnePage(benchmark::State& State)
 }
 BENCHMARK(BM_ScrollOnePage)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> UsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs)
-            if (!r.error_occurred)
-                UsPerIter[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond   ? 1e3
-                                               : r.time_unit == benchmark::kMicrosecond ? 1.0
-                                                                                        : 1e-3);
-    }
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ZQResetWindowSystem();
-    ZQInitApplication();
-    ZQPackageLoad();
-    {
-        TFigures figures;
-        benchmark::RunSpecifiedBenchmarks(&figures);
-        double small = figures.UsPerIter["BM_ScrollOnePage/100"],
-               big = figures.UsPerIter["BM_ScrollOnePage/10000"];
-        if (small > 0 && big > 0)
-            std::printf(
-                "\nScroll one page: 100 children %.1f us, 10,000 children %.1f us per step, ratio x%.1f "
-                "(the children that move: x100)\n",
-                small, big, big / small);
-    }
-    for (auto& [count, setup] : GBoxes)
-        delete setup.Form;
-    GBoxes.clear();
-    Pump();
-    ZQPackageUnload();
-    ZQDoneApplication();
-    benchmark::Shutdown();
-    return 0;
+    TBenchProgram program;
+    program.Report = [](const TBenchFigures& Figures) {
+        ZQPrintRatio("\nScroll one page: 100 children %.1f us, 10,000 children %.1f us per step, ratio x%.1f "
+                     "(the children that move: x100)\n",
+                     Figures.Us("BM_ScrollOnePage/100"), Figures.Us("BM_ScrollOnePage/10000"));
+    };
+    program.Finish = [] {
+        for (auto& [count, setup] : GBoxes)
+            delete setup.Form;
+        GBoxes.clear();
+        Pump();
+    };
+    return ZQBenchMain(argc, argv, program);
 }

@@ -1,8 +1,6 @@
 // The settings file with one key of 10,000 and of 100,000 values: opening it (reading and
 // building the tree) and saving it. Both should cost time in proportion to the number of values,
 // so the program prints the ratio of the 100,000 figure to the 10,000 one (10 when linear).
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +10,7 @@
 #include <unistd.h>
 
 #include "base/ZQCommon.h"
-#include "bench/BestTimes.h"
+#include "bench/BenchSupport.h"
 
 namespace {
 
@@ -70,27 +68,32 @@ BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repe
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    char pattern[] = "/tmp/zq-storage-bench-XXXXXX";
-    if (!::mkdtemp(pattern)) {
-        std::fprintf(stderr, "Could not make a scratch folder\n");
-        return 1;
-    }
-    GDir = pattern;
-    MakeFile(10000);
-    MakeFile(100000);
-
-    TBestTimes figures;
-    benchmark::RunSpecifiedBenchmarks(&figures);
-    for (const char* what : {"BM_Load", "BM_Save"}) {
-        double small = figures.MsPerIter[std::string(what) + "/10000"],
-               big = figures.MsPerIter[std::string(what) + "/100000"];
-        if (small > 0 && big > 0)
-            std::printf("%s: 10,000 values %.2f ms, 100,000 values %.2f ms, ratio x%.2f (linear: x10)\n",
-                        what + 3, small, big, big / small);
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(GDir, ec);
-    benchmark::Shutdown();
-    return 0;
+    TBenchProgram program;
+    program.WithApplication = false;
+    program.Prepare = [] {
+        char pattern[] = "/tmp/zq-storage-bench-XXXXXX";
+        if (!::mkdtemp(pattern)) {
+            std::fprintf(stderr, "Could not make a scratch folder\n");
+            return false;
+        }
+        GDir = pattern;
+        MakeFile(10000);
+        MakeFile(100000);
+        return true;
+    };
+    program.Report = [](const TBenchFigures& Figures) {
+        for (const char* what : {"BM_Load", "BM_Save"}) {
+            double small = Figures.Ms(std::string(what) + "/10000"),
+                   big = Figures.Ms(std::string(what) + "/100000");
+            if (small > 0 && big > 0)
+                std::printf("%s: 10,000 values %.2f ms, 100,000 values %.2f ms, ratio x%.2f (linear: x10)\n",
+                            what + 3, small, big, big / small);
+        }
+    };
+    program.Finish = [] {
+        std::error_code ec;
+        if (!GDir.empty())
+            std::filesystem::remove_all(GDir, ec);
+    };
+    return ZQBenchMain(argc, argv, program);
 }

@@ -3,7 +3,6 @@
 // settings file (saved), and LoadData from it (read anew) into a fresh view, shown. Each step is
 // timed over a few rounds (the best is kept) and the 100,000 / 10,000 ratio printed: linear
 // work gives about 10.
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,8 +10,8 @@
 #include <functional>
 
 #include "base/ZQFileStorage.h"
+#include "bench/BenchSupport.h"
 #include "cmmctrls/ZQCmmCtrls.h"
-#include "design/ZQPackage.h"
 #include "platform/win/Windows.h"
 
 namespace {
@@ -133,8 +132,7 @@ void Round(int Count, TTimes& Best)
 int main(int argc, char** argv)
 {
     int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    ZQInitApplication();
-    ZQPackageLoad();
+    TBenchApplication app;
     TTimes small, large;
     for (int r = 0; r < rounds; ++r) {
         Round(10000, small);
@@ -150,7 +148,5 @@ int main(int argc, char** argv)
     std::printf("100,000 / 10,000: build+show %.1fx, expand all %.1fx, store %.1fx, load %.1fx\n",
                 large.Build / small.Build, large.Expand / small.Expand, large.Store / small.Store,
                 large.Load / small.Load);
-    ZQPackageUnload();
-    ZQDoneApplication();
     return 0;
 }

@@ -30,6 +30,11 @@ public:
     // Puts Text (without "&" and surrounding blanks) at position 0; the entries before it move
     // one place on, and an older copy of it goes. An empty Text is not added.
     void Add(const String& Text);
+    // Adds each of Texts in turn and leaves the storage as those adds one by one would. Where the
+    // entries are named by their positions and none is empty (as adds leave them), the key is read
+    // once and each position written once, so filling a history costs time linear in its size
+    // rather than a renumbering of all entries for every text.
+    void AddAll(const std::vector<String>& Texts);
 
     int32_t GetMaxCount() const { return FMaxCount; }
     IZQValueStorage* GetStorage() const { return FStorage.Get(); }
@@ -44,6 +49,10 @@ private:
     String ItemOpen(int32_t Index) const;
     // Stored, when given, receives the stored form of the entries read on the way, from 0 on.
     int32_t FindOpen(const String& Text, std::vector<String>* Stored = nullptr) const;
+    // Stored := the stored entries 0 .. n - 1, when the key's values with the prefix are exactly
+    // those and none is empty; false otherwise.
+    bool ReadPlainEntries(std::vector<String>& Stored) const;
+    bool AddRunAtOnce(const std::vector<String>& Texts, size_t First, size_t Last);
 
     int32_t FMaxCount;
     TComPtr<IZQValueStorage> FStorage;

@@ -15,6 +15,13 @@ RECT BevelThickness(const TBevelSettings& S)
     return m;
 }
 
+bool BevelsPaintTheirThickness(const TBevelSettings& S)
+{
+    // Each ring paints the sides it has along the whole rectangle it rings, so the rings of the
+    // edges there are fill the bands of those edges, corners included.
+    return S.Inner != bvSpace && S.Outer != bvSpace;
+}
+
 void DrawBevels(HDC Dc, RECT& R, const TBevelSettings& S)
 {
     if (S.Kind == bkNone)

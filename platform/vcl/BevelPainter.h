@@ -19,3 +19,6 @@ struct TBevelSettings
 RECT BevelThickness(const TBevelSettings& S);
 // Draws the outer bevel, then the inner one, each Width pixels, and shrinks R past them.
 void DrawBevels(HDC Dc, RECT& R, const TBevelSettings& S);
+// Whether DrawBevels paints every pixel of its thickness (no spacing bevel leaves pixels alone),
+// given that R is larger than the thickness.
+bool BevelsPaintTheirThickness(const TBevelSettings& S);

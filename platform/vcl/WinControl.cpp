@@ -1310,14 +1310,20 @@ void TWinControl::WMNCPaint(TMessage& Message)
     RECT client = Bounds(co.x - wr.left, co.y - wr.top, cr.right, cr.bottom);
     RECT outer{ZQSatSub(client.left, m.left), ZQSatSub(client.top, m.top), ZQSatAdd(client.right, m.right),
                ZQSatAdd(client.bottom, m.bottom)};
-    if (!FBrush)
-        UpdateBrush();
-    int saved = SaveDC(dc);
-    ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
-    FillRect(dc, &outer, FBrush);
-    RestoreDC(dc, saved);
+    TBevelSettings bevels = BevelSettings();
+    // The border width shows the control's colour; so does a spacing bevel. Bevels alone over a
+    // client area they leave room for paint every pixel of the frame themselves.
+    if (FBorderWidth > 0 || !BevelsPaintTheirThickness(bevels) || client.right <= client.left ||
+        client.bottom <= client.top) {
+        if (!FBrush)
+            UpdateBrush();
+        int saved = SaveDC(dc);
+        ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
+        FillRect(dc, &outer, FBrush);
+        RestoreDC(dc, saved);
+    }
     RECT b = outer;
-    DrawBevels(dc, b, BevelSettings());
+    DrawBevels(dc, b, bevels);
     ReleaseDC(FHandle, dc);
 }
 

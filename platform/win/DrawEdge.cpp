@@ -13,28 +13,49 @@
 // BF_FLAT paints the outer ring COLOR_BTNSHADOW and the inner COLOR_BTNFACE all round; BF_MONO the
 // outer COLOR_WINDOWFRAME and the inner COLOR_WINDOW.
 #include "platform/win/Gdi.h"
+#include "platform/win/GdiRaster.h"
 
 namespace {
 
-void Fill(HDC Dc, LONG L, LONG T, LONG R, LONG B, int Color)
+// The lines of one edge, painted through one raster of the DC: an edge is up to nine rectangles,
+// and each FillRect of its own would set up the DC's pixels anew.
+class TEdgePainter
 {
-    RECT r{L, T, R, B};
-    FillRect(Dc, &r, GetSysColorBrush(Color));
-}
+public:
+    explicit TEdgePainter(TGdiDC* D) : FDC(D), FRaster(D) {}
+    void Fill(LONG L, LONG T, LONG R, LONG B, int Color)
+    {
+        // As FillRect paints with the colour's system brush; a ring's sides share their colours.
+        if (Color != FColor) {
+            TGdiBrush* b = ZQBrushFromHandle(GetSysColorBrush(Color));
+            if (!b)
+                return;
+            FSource = ZQBrushSource(FDC, b);
+            FColor = Color;
+        }
+        FRaster.Rect(FDC->ToSurface(RECT{L, T, R, B}), FSource, kRopPatCopy);
+    }
+
+private:
+    TGdiDC* FDC;
+    TRaster FRaster;
+    int FColor = -1;
+    TPaintSource FSource;
+};
 
 // One ring on the sides in Flags; those sides move in by one pixel.
-void Ring(HDC Dc, RECT& R, int TopLeft, int BottomRight, UINT Flags)
+void Ring(TEdgePainter& P, RECT& R, int TopLeft, int BottomRight, UINT Flags)
 {
     if (R.right <= R.left || R.bottom <= R.top)
         return;
     if (Flags & BF_TOP)
-        Fill(Dc, R.left, R.top, R.right, R.top + 1, TopLeft);
+        P.Fill(R.left, R.top, R.right, R.top + 1, TopLeft);
     if (Flags & BF_LEFT)
-        Fill(Dc, R.left, R.top, R.left + 1, R.bottom, TopLeft);
+        P.Fill(R.left, R.top, R.left + 1, R.bottom, TopLeft);
     if (Flags & BF_BOTTOM)
-        Fill(Dc, R.left, R.bottom - 1, R.right, R.bottom, BottomRight);
+        P.Fill(R.left, R.bottom - 1, R.right, R.bottom, BottomRight);
     if (Flags & BF_RIGHT)
-        Fill(Dc, R.right - 1, R.top, R.right, R.bottom, BottomRight);
+        P.Fill(R.right - 1, R.top, R.right, R.bottom, BottomRight);
     if (Flags & BF_LEFT)
         ++R.left;
     if (Flags & BF_TOP)
@@ -53,6 +74,10 @@ BOOL DrawEdge(HDC Dc, RECT* Rect, UINT Edge, UINT Flags)
         return FALSE;
     if (Flags & BF_DIAGONAL)
         return TRUE; // diagonal edges are not drawn here
+    TGdiDC* d = ZQDCOf(Dc);
+    if (!d)
+        return FALSE;
+    TEdgePainter painter(d);
     RECT r = *Rect;
     bool soft = (Flags & BF_SOFT) != 0;
     UINT outer = Edge & BDR_OUTER, inner = Edge & BDR_INNER;
@@ -69,7 +94,7 @@ BOOL DrawEdge(HDC Dc, RECT* Rect, UINT Edge, UINT Flags)
             tl = soft ? COLOR_3DDKSHADOW : COLOR_BTNSHADOW;
             br = COLOR_BTNHIGHLIGHT;
         }
-        Ring(Dc, r, tl, br, Flags);
+        Ring(painter, r, tl, br, Flags);
     }
     if (inner) {
         int tl, br;
@@ -84,10 +109,10 @@ BOOL DrawEdge(HDC Dc, RECT* Rect, UINT Edge, UINT Flags)
             tl = soft ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW;
             br = COLOR_3DLIGHT;
         }
-        Ring(Dc, r, tl, br, Flags);
+        Ring(painter, r, tl, br, Flags);
     }
     if ((Flags & BF_MIDDLE) && r.right > r.left && r.bottom > r.top)
-        Fill(Dc, r.left, r.top, r.right, r.bottom, (Flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE);
+        painter.Fill(r.left, r.top, r.right, r.bottom, (Flags & BF_MONO) ? COLOR_WINDOW : COLOR_BTNFACE);
     if (Flags & BF_ADJUST)
         *Rect = r;
     return TRUE;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -58,11 +59,19 @@ inline uint32_t Apply(uint8_t Rop, uint32_t P, uint32_t S, uint32_t D)
     return r;
 }
 
+// Count pixels of one colour from Row on. The C library's fill of wide characters, which are 32-bit
+// words here, is a vectorised loop.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+void FillWords(uint32_t* Row, int Count, uint32_t Pixel)
+{
+    std::wmemset(reinterpret_cast<wchar_t*>(Row), static_cast<wchar_t>(Pixel), size_t(Count));
+}
+
 // Pixels [X0, X1) of one row, already clipped.
 void PaintRow(uint32_t* Row, int Y, int X0, int X1, const TPaintSource& P, uint8_t Rop, bool UsesP)
 {
     if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
-        std::fill(Row + X0, Row + X1, P.Color | kOpaque);
+        FillWords(Row + X0, X1 - X0, P.Color | kOpaque);
         return;
     }
     for (int x = X0; x < X1; ++x) {
@@ -228,11 +237,17 @@ void TRaster::Rect(const RECT& R, const TPaintSource& P, uint8_t Rop)
         if (TRegionData::IsEmptyRect(i))
             continue;
         FDirty = true;
-        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid && i.right - i.left >= 16) {
-            // pixman's fill is many times faster than a loop over the rows, except for narrow
-            // rectangles (lines of a frame), where its setup per row costs more than the pixels.
-            pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, i.right - i.left,
-                        i.bottom - i.top, P.Color | kOpaque);
+        if (Rop == kRopPatCopy && P.Kind == TPaintSource::Solid) {
+            int w = i.right - i.left, h = i.bottom - i.top;
+            if (w >= 16 && w * h >= 1024) {
+                // pixman's fill is the fastest for an area; for a line of a frame its setup costs
+                // more than the pixels, which a fill of 32-bit words per row does at once.
+                pixman_fill(reinterpret_cast<uint32_t*>(FData), FStride / 4, 32, i.left, i.top, w, h,
+                            P.Color | kOpaque);
+            } else {
+                for (int y = i.top; y < i.bottom; ++y)
+                    FillWords(Row(y) + i.left, w, P.Color | kOpaque);
+            }
             continue;
         }
         for (int y = i.top; y < i.bottom; ++y)

@@ -299,9 +299,44 @@ uint64_t ZQScreenGeneration()
     return WM().Generation;
 }
 
+namespace {
+// The topmost shown top-level window when it covers the whole screen, and nothing is drawn over
+// the windows: then the screen is that window's image.
+TWindow* WindowOverWholeScreen()
+{
+    auto& m = WM();
+    RECT frame;
+    int width;
+    if (ZQGetDragFrame(&frame, &width))
+        return nullptr;
+    for (TWindow* t : m.TopLevel) {
+        if (!t->IsVisibleFlag() || !t->Backing)
+            continue;
+        bool whole = t->Rect.left == 0 && t->Rect.top == 0 && t->Width() == m.ScreenSize.cx &&
+                     t->Height() == m.ScreenSize.cy &&
+                     cairo_image_surface_get_width(t->Backing) == m.ScreenSize.cx &&
+                     cairo_image_surface_get_height(t->Backing) == m.ScreenSize.cy;
+        return whole ? t : nullptr;
+    }
+    return nullptr;
+}
+} // namespace
+
 cairo_surface_t* ZQComposeScreen()
 {
     auto& m = WM();
+    if (m.ScreenShown) {
+        cairo_surface_destroy(m.ScreenShown);
+        m.ScreenShown = nullptr;
+    }
+    // A window over the whole screen hides everything under it: as a compositor shows such a
+    // window directly, its image is answered rather than copied (held until the next call, so
+    // that it stays valid even if the window goes).
+    if (TWindow* whole = WindowOverWholeScreen()) {
+        cairo_surface_flush(whole->Backing);
+        m.ScreenShown = cairo_surface_reference(whole->Backing);
+        return m.ScreenShown;
+    }
     if (!m.ScreenImage || cairo_image_surface_get_width(m.ScreenImage) != m.ScreenSize.cx ||
         cairo_image_surface_get_height(m.ScreenImage) != m.ScreenSize.cy) {
         if (m.ScreenImage)

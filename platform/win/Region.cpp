@@ -90,13 +90,14 @@ void TRegionData::Subtract(const TRegionData& other)
 
 void TRegionData::Intersect(const RECT& r)
 {
-    std::vector<RECT> next;
-    for (const RECT& q : FRects) {
-        RECT i = IntersectRects(q, r);
+    // In place: every rectangle only shrinks or goes, so those kept move up in their order.
+    size_t kept = 0;
+    for (size_t k = 0; k < FRects.size(); ++k) {
+        RECT i = IntersectRects(FRects[k], r);
         if (!IsEmptyRect(i))
-            next.push_back(i);
+            FRects[kept++] = i;
     }
-    FRects.swap(next);
+    FRects.resize(kept);
 }
 
 void TRegionData::Intersect(const TRegionData& other)

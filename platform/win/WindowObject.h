@@ -98,6 +98,8 @@ struct TWindowManager
     uint64_t Generation = 1;
     uint64_t StackingGeneration = 1; // a child window moved, was shown or hidden, or changed place
     cairo_surface_t* ScreenImage = nullptr;
+    // The window image the last compose answered as the screen, held until the next one.
+    cairo_surface_t* ScreenShown = nullptr;
     int BeepCount = 0;
     UINT LastBeep = 0;
     // double clicks

@@ -253,3 +253,45 @@ TEST_F(WindowCore, OwnedWindowsStayAboveTheirOwnerAndADisabledOwnerRefusesClicks
     EXPECT_EQ(Count(owner, WM_LBUTTONDOWN), 0);
     EXPECT_EQ(ZQBeepCount(), beeps + 1);
 }
+
+// A window over the whole screen is the screen; a window over part of it, the drag frame, or one
+// moved off the corner bring the copied screen back, and an image answered stays valid until the
+// next compose even when its window goes.
+TEST_F(WindowCore, AWindowOverTheWholeScreenIsTheScreen)
+{
+    ZQScreenSetSize(320, 240);
+    HWND below = Make(nullptr, 0, 0, 100, 100, RGB(0, 0, 255));
+    HWND whole = Make(nullptr, 0, 0, 320, 240, RGB(255, 0, 0));
+    Pump();
+    cairo_surface_t* screen = ZQComposeScreen();
+    EXPECT_EQ(screen, ZQWindowImage(whole));
+    EXPECT_EQ(ZQScreenPixel(50, 50), RGB(255, 0, 0)); // the window under it does not show
+
+    HWND small = Make(nullptr, 200, 150, 40, 40, RGB(0, 255, 0));
+    Pump();
+    EXPECT_NE(ZQComposeScreen(), ZQWindowImage(whole));
+    EXPECT_EQ(ZQScreenPixel(210, 160), RGB(0, 255, 0));
+    EXPECT_EQ(ZQScreenPixel(50, 50), RGB(255, 0, 0));
+    DestroyWindow(small);
+    Pump();
+
+    RECT frame{10, 10, 60, 60};
+    ZQSetDragFrame(&frame, 2);
+    EXPECT_EQ(ZQScreenPixel(10, 10), RGB(0, 255, 255)); // red inverted
+    EXPECT_EQ(ZQScreenPixel(30, 30), RGB(255, 0, 0));
+    ZQSetDragFrame(nullptr, 0);
+
+    SetWindowPos(whole, nullptr, 1, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    EXPECT_EQ(ZQScreenPixel(0, 50), RGB(0, 0, 255)); // the window below shows at the left edge
+    SetWindowPos(whole, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+
+    screen = ZQComposeScreen();
+    ASSERT_EQ(screen, ZQWindowImage(whole));
+    DestroyWindow(whole);
+    const uint8_t* row = cairo_image_surface_get_data(screen) + 5 * cairo_image_surface_get_stride(screen);
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(row)[5] & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(ZQScreenPixel(50, 50), RGB(0, 0, 255));
+    DestroyWindow(below);
+}
