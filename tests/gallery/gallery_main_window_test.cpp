@@ -66,8 +66,9 @@ TEST_F(GalleryMainWindow, ListsEveryRegisteredPageInOrder)
     ASSERT_GE(pages.size(), 5u); // edits, binary editor, integer edit, check boxes, combo boxes
     for (size_t i = 0; i < pages.size(); ++i) {
         EXPECT_EQ(g.GetMainWindow().GetPageButton(i)->GetCaption(), pages[i].Title);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(pages[i - 1].Order, pages[i].Order);
+        }
     }
     EXPECT_EQ(Application->GetMainForm(), g.GetMainWindow().GetForm());
     EXPECT_EQ(Screen->GetActiveForm(), g.GetMainWindow().GetForm());
