@@ -3,5 +3,8 @@
 
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
+#include "cmmctrls/ZQDockPageControl.h"
+#include "cmmctrls/ZQPageDockForm.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"
+#include "cmmctrls/ZQWindowList.h"

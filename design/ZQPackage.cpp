@@ -31,7 +31,9 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQColorPicker::StaticClass(),
                                                 TZQBrushStylePicker::StaticClass(),
                                                 TZQPenBrushPreview::StaticClass(),
-                                                TZQPersistentData::StaticClass()};
+                                                TZQPersistentData::StaticClass(),
+                                                TZQDockPageControl::StaticClass(),
+                                                TZQPageDockForm::StaticClass()};
     return classes;
 }
 
