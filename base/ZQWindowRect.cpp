@@ -45,13 +45,14 @@ bool ZQReadWindowRect(IZQValueStorage* Storage, const String& Name, TRect& R)
         return false;
     TRect stored{left, top, int(std::clamp<int64_t>(int64_t(left) + width, INT_MIN, INT_MAX)),
                  int(std::clamp<int64_t>(int64_t(top) + height, INT_MIN, INT_MAX))};
-    TRect area = Screen ? Screen->GetWorkAreaRect() : TRect{0, 0, GetSystemMetrics(SM_CXSCREEN),
-                                                            GetSystemMetrics(SM_CYSCREEN)};
+    TRect area = Screen ? Screen->GetWorkAreaRect()
+                        : TRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     R = ZQFitRectInto(stored, area, GetSystemMetrics(SM_CXMIN), GetSystemMetrics(SM_CYMIN));
     return true;
 }
 
-void ZQLoadWindowRect(TCustomForm* Form, IZQValueStorage* Storage, const String& Name, TPosition DefaultPosition)
+void ZQLoadWindowRect(TCustomForm* Form, IZQValueStorage* Storage, const String& Name,
+                      TPosition DefaultPosition)
 {
     if (!Form || !Storage)
         return;

@@ -13,7 +13,8 @@ bool ZQReadWindowRect(IZQValueStorage* Storage, const String& Name, TRect& R);
 // so that they stay when it shows. Without stored bounds the form keeps its size and takes
 // DefaultPosition, which decides where it shows (poDefaultPosOnly: where the system places new
 // windows). Nothing happens without a storage or a form.
-void ZQLoadWindowRect(TCustomForm* Form, IZQValueStorage* Storage, const String& Name, TPosition DefaultPosition);
+void ZQLoadWindowRect(TCustomForm* Form, IZQValueStorage* Storage, const String& Name,
+                      TPosition DefaultPosition);
 // R moved and cut into Area: at most Area's size, at least MinWidth x MinHeight (unless Area is
 // smaller still), and wholly inside it.
 TRect ZQFitRectInto(const TRect& R, const TRect& Area, int MinWidth, int MinHeight);

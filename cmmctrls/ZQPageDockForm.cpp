@@ -54,7 +54,8 @@ void SortPageKeys(std::vector<String>& Names)
 }
 } // namespace
 
-TZQPageDockForm::TZQPageDockForm(TComponent* AOwner) : TZQPageDockForm(AOwner, TZQDockPageControl::StaticClass())
+TZQPageDockForm::TZQPageDockForm(TComponent* AOwner)
+    : TZQPageDockForm(AOwner, TZQDockPageControl::StaticClass())
 {
 }
 
@@ -74,7 +75,6 @@ TZQPageDockForm::TZQPageDockForm(TComponent* AOwner, TClass PageControlClass) : 
     ZQWindowList()->Add(this);
     FWindowMenuEntryId = ZQAddWindowMenuEntry(
         gWindowMenuItem, WindowName(), [this](TObject* Sender) { OnWindowMenuItemClick(Sender); }, false);
-    SetCaption(WindowName());
 }
 
 TZQPageDockForm::~TZQPageDockForm()
@@ -176,8 +176,13 @@ void TZQPageDockForm::Activate()
 
 void TZQPageDockForm::DoClose(TCloseAction& Action)
 {
-    CloseAllPages();
     Action = caFree;
+    TFreedWatch watch(this);
+    CloseAllPages();
+    // Hidden at once rather than by the destructor: OnHide then runs on a form that is not being
+    // destroyed yet, and a handler may free it.
+    if (!watch.Freed())
+        Hide();
 }
 
 void TZQPageDockForm::CloseAllPages()
@@ -208,8 +213,10 @@ void TZQPageDockForm::CMVisibleChanged(TMessage& Message)
     TForm::Dispatch(Message); // showing and hiding raise OnShow and OnHide
     if (watch.Freed())
         return;
-    // The window name as well: a descendant's base name is only known once it is made.
-    ZQChangeWindowMenuEntry(gWindowMenuItem, FWindowMenuEntryId, Message.WParam != 0, WindowName());
+    // The caption and the entry's name as well: a descendant's base name is only known once it
+    // is made, and a form shows with its name.
+    (void)Message;
+    UpdateCaption();
 }
 
 void TZQPageDockForm::DoAddDockClient(TControl* Client, const TRect& ARect)
