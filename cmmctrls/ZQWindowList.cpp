@@ -162,8 +162,11 @@ TWinControl* ZQIterateWindowList(const TZQWindowListFunc& Func, IInterface* Data
     if (!Func)
         return nullptr;
     for (TObject* item : Snapshot()) {
+        // An earlier call may have freed it: only a listed item is looked at.
+        if (!StillListed(item))
+            continue;
         auto* window = dynamic_cast<TWinControl*>(item);
-        if (!window || !StillListed(item))
+        if (!window)
             continue;
         if (TWinControl* found = Func(window, Data))
             return found;
