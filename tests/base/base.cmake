@@ -1,3 +1,3 @@
 list(APPEND ZQ_SOURCES
   common_helpers_test.cpp object_list_test.cpp string_list_test.cpp
-  value_storage_test.cpp file_storage_test.cpp)
+  value_storage_test.cpp file_storage_test.cpp window_helpers_test.cpp)
