@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "base/ZQErrorAction.h"
 #include "base/ZQException.h"
@@ -15,6 +16,7 @@
 #include "cmmctrls/ZQWindowList.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DragObject.h"
+#include "platform/vcl/Strings.h"
 #include "resources/ZQResStrings.h"
 
 ZQ_IMPLEMENT_CLASS(TZQPageDockForm, TForm, ZQ_NO_PROPERTIES)
@@ -22,9 +24,21 @@ ZQ_IMPLEMENT_CLASS(TZQPageDockForm, TForm, ZQ_NO_PROPERTIES)
 namespace {
 const char* const CBlanks = " \t\n\r";
 
-String StrippedBaseName(const TZQPageDockForm* Form)
+// The base name as the storage compares key names: two base names that fold alike would name
+// one key.
+String FoldedBaseName(const TZQPageDockForm* Form)
 {
-    return ZQStrip(Form->WindowBaseName(), CBlanks, false);
+    String base = Form->WindowBaseName();
+    return base.empty() ? base : FoldTextUnicode(ZQStrip(base, CBlanks, false));
+}
+
+// While every caption is updated, the numbers of all windows are counted in one walk over the
+// list rather than by each window again: with many windows, each activation would otherwise
+// cost the square of their number.
+const std::unordered_map<const TZQPageDockForm*, int32_t>*& NumbersOfThisPass()
+{
+    static const std::unordered_map<const TZQPageDockForm*, int32_t>* numbers = nullptr;
+    return numbers;
 }
 
 // The number N of a sub-key named "Page N"; false for any other name.
@@ -102,7 +116,10 @@ bool TZQPageDockForm::GetInterface(const TGUID& IID, void** Obj)
 
 int32_t TZQPageDockForm::WindowNo() const
 {
-    String base = StrippedBaseName(this);
+    if (const auto* numbers = NumbersOfThisPass())
+        if (auto it = numbers->find(this); it != numbers->end())
+            return it->second;
+    String base = FoldedBaseName(this);
     TZQObjectList* list = ZQWindowList();
     int32_t no = 0;
     for (int32_t i = 0; i < list->GetCount(); ++i) {
@@ -110,7 +127,7 @@ int32_t TZQPageDockForm::WindowNo() const
         if (item == this)
             break;
         auto* other = dynamic_cast<TZQPageDockForm*>(item);
-        if (other && SameText(StrippedBaseName(other), base))
+        if (other && FoldedBaseName(other) == base)
             ++no;
     }
     return no;
@@ -136,10 +153,24 @@ void TZQPageDockForm::UpdateCaption()
 
 void TZQPageDockForm::UpdateOtherCaptions()
 {
+    // Windows freed all together do not rename each other on the way.
+    if (ZQFreeingAllWindows())
+        return;
     TZQObjectList* list = ZQWindowList();
+    std::vector<TZQPageDockForm*> forms;
+    std::unordered_map<String, int32_t> counts; // by folded base name
+    std::unordered_map<const TZQPageDockForm*, int32_t> numbers;
     for (int32_t i = 0; i < list->GetCount(); ++i)
-        if (auto* form = dynamic_cast<TZQPageDockForm*>(list->GetItem(i)); form && !form->IsDestroying())
-            form->UpdateCaption();
+        if (auto* form = dynamic_cast<TZQPageDockForm*>(list->GetItem(i))) {
+            numbers[form] = counts[FoldedBaseName(form)]++;
+            if (!form->IsDestroying())
+                forms.push_back(form);
+        }
+    const auto* outer = NumbersOfThisPass();
+    NumbersOfThisPass() = &numbers;
+    TScopeGuard restore([outer] { NumbersOfThisPass() = outer; });
+    for (TZQPageDockForm* form : forms)
+        form->UpdateCaption();
 }
 
 void TZQPageDockForm::OnPageControlChange(TObject*)
@@ -170,7 +201,14 @@ void TZQPageDockForm::Activate()
     int32_t index = list->IndexOf(this);
     if (index > 0) {
         list->Exchange(0, index);
-        UpdateOtherCaptions();
+        // Of two windows of one base name only these two swap their numbers; otherwise the
+        // windows of both names between them move by one.
+        auto* other = dynamic_cast<TZQPageDockForm*>(list->GetItem(index));
+        if (other && FoldedBaseName(other) == FoldedBaseName(this)) {
+            UpdateCaption();
+            other->UpdateCaption();
+        } else
+            UpdateOtherCaptions();
     }
 }
 

@@ -134,8 +134,24 @@ void ZQLoadWindowList(IZQValueStorage* Storage, TMenuItem* MenuItem)
     }
 }
 
+namespace {
+bool& FreeingAll()
+{
+    static bool freeing = false;
+    return freeing;
+}
+} // namespace
+
+bool ZQFreeingAllWindows()
+{
+    return FreeingAll();
+}
+
 void ZQFreeAllWindows()
 {
+    bool outer = FreeingAll();
+    FreeingAll() = true;
+    TScopeGuard back([outer] { FreeingAll() = outer; });
     TZQObjectList* list = ZQWindowList();
     while (list->GetCount() > 0) {
         TObject* first = list->GetItem(0);

@@ -48,6 +48,8 @@ String ZQWindowListKey();
 void ZQLoadWindowList(IZQValueStorage* Storage, TMenuItem* MenuItem);
 // Frees the windows of the list, the first one first, until the list is empty.
 void ZQFreeAllWindows();
+// True while ZQFreeAllWindows runs: a window that goes then need not renumber the others.
+bool ZQFreeingAllWindows();
 // The first window of the list that is an instance of AClass or of a descendant; nullptr when
 // there is none.
 TWinControl* ZQFindFirstWindow(TClass AClass);

@@ -20,7 +20,9 @@ int TextWidth(const TTabControlState& S, const std::string& Text)
 
 int ItemWidth(const TTabControlState& S, const TTabItem& Item)
 {
-    int w = 2 * TabPadX + TextWidth(S, Item.Text);
+    if (Item.TextWidth < 0)
+        Item.TextWidth = TextWidth(S, Item.Text);
+    int w = 2 * TabPadX + Item.TextWidth;
     if (S.Images && Item.Image >= 0)
         w += S.Images->ImageSize().cx + ImageGap;
     return w;
@@ -41,6 +43,11 @@ int TotalWidth(const TTabControlState& S)
     return w;
 }
 } // namespace
+
+int TabItemWidth(const TTabControlState& S, int Index)
+{
+    return ItemWidth(S, S.Items[size_t(Index)]);
+}
 
 int TabItemHeight(const TTabControlState& S)
 {

@@ -12,6 +12,9 @@ struct TTabItem
     std::string Text;
     int Image = -1;
     LPARAM Param = 0;
+    // The text's width in the control's font, measured on first need: measuring is slow, and
+    // laying out a row of many tabs asks for every width again and again.
+    mutable int TextWidth = -1;
 };
 
 struct TTabControlState
@@ -36,6 +39,7 @@ constexpr int TabRowTop = 2;
 constexpr int TabPadX = 6;
 int TabItemHeight(const TTabControlState& S);
 int TabRowBottom(const TTabControlState& S);
+int TabItemWidth(const TTabControlState& S, int Index);
 // The rectangle of tab Index as the row is scrolled now (it may lie left of the client area).
 RECT TabItemRect(const TTabControlState& S, int Index);
 // Whether the tabs need the scroll arrows, where those are, and where the row is cut off.
