@@ -6,22 +6,36 @@
 #include <filesystem>
 
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/GalleryPageForm.h"
+#include "cmmctrls/ZQWindowList.h"
 #include "platform/sdl/ZQPresenter.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery(const TGalleryOptions& Options) : FOptions(Options), FPageInfos(GalleryPages())
+TGallery::TGallery(const TGalleryOptions& Options)
+    : FOptions(Options), FPageInfos(GalleryPages()),
+      FPageClasses(RegisterGalleryPageClasses(FPageInfos, Options))
 {
     FMainWindow = std::make_unique<TGalleryMainWindow>(FPageInfos, [this](size_t Index) { OpenPage(Index); });
+    FWindows = std::make_unique<TGalleryWindows>(*FMainWindow, FPageInfos, FPageClasses);
     FPages.resize(FPageInfos.size());
 }
 
-TGallery::~TGallery() = default;
+TGallery::~TGallery()
+{
+    // The page dock forms first: pages docked in them go along, and tell their gallery pages.
+    ZQFreeAllWindows();
+    FWindows.reset();
+}
 
 TGalleryPage* TGallery::OpenPage(size_t Index)
 {
     std::unique_ptr<TGalleryPage>& page = FPages.at(Index);
-    if (!page)
+    // A page whose form went with a closed window is made anew.
+    if (!page || !page->GetForm()) {
         page = FPageInfos[Index].Make(FOptions);
+        if (auto* form = dynamic_cast<TGalleryPageForm*>(page->GetForm()))
+            form->SetPageClass(FPageClasses.at(Index), FPageInfos[Index].Title);
+    }
     page->GetForm()->Show();
     return page.get();
 }
@@ -29,6 +43,7 @@ TGalleryPage* TGallery::OpenPage(size_t Index)
 void TGallery::ShowStartWindows()
 {
     FMainWindow->GetForm()->Show();
+    FWindows->Restore();
     for (size_t i = 0; i < FPageInfos.size(); ++i)
         if (FPageInfos[i].OpenAtStart && FPageInfos[i].OpenAtStart(FOptions))
             OpenPage(i);

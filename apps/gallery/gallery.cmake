@@ -2,4 +2,5 @@
 list(APPEND ZQ_SOURCES
   Gallery.cpp GalleryOptions.cpp GalleryPageRegistry.cpp GalleryMainWindow.cpp GalleryPage.cpp
   EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp LayoutPage.cpp
-  GallerySettings.cpp TreeViewPage.cpp ColorsPage.cpp PageControlPage.cpp)
+  GallerySettings.cpp TreeViewPage.cpp ColorsPage.cpp PageControlPage.cpp
+  GalleryPageForm.cpp GalleryWindows.cpp)
