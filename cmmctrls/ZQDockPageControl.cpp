@@ -16,6 +16,18 @@ void TZQDockPageControl::CMDockClient(TCMDockClient Message)
         return;
     TDragDockObject* source = Message.DockSource();
     TControl* client = source ? source->GetControl() : nullptr;
+    // The client's own page, which the framework activates only for a visible client: a form
+    // made hidden (as a restored one is) is shown, and its page comes to the front, so that the
+    // page shows what was docked and the display name goes onto that page, not another.
+    auto* page = client ? dynamic_cast<TTabSheet*>(client->GetParent()) : nullptr;
+    if (page && page->GetPageControl() == this && client->GetHostDockSite() == this) {
+        if (!client->GetVisible()) {
+            client->SetVisible(true);
+            if (watch.Freed())
+                return;
+        }
+        SetActivePage(page);
+    }
     TComPtr<IZQGetDisplayName> display;
     if (GetActivePage() && client && Supports(static_cast<TObject*>(client), display))
         GetActivePage()->SetCaption(display->GetDisplayName());

@@ -9,6 +9,7 @@
 #include "apps/gallery/GalleryPageForm.h"
 #include "cmmctrls/ZQWindowList.h"
 #include "platform/sdl/ZQPresenter.h"
+#include "platform/win/Screen.h"
 #include "platform/win/Windows.h"
 
 TGallery::TGallery(const TGalleryOptions& Options)
@@ -62,6 +63,28 @@ bool SaveScreen(const std::string& Dir, const std::string& Name)
 }
 } // namespace
 
+bool TGallery::RenderWindowScreenshots(const std::string& Dir)
+{
+    // A window with two pages docked as tabs, and the Window menu listing it and a second one.
+    TForm* main = FMainWindow->GetForm();
+    FWindows->NewWindow();
+    TZQPageDockForm* window = FWindows->DockPage(0);
+    FWindows->DockPage(FPageInfos.size() > 4 ? 4 : 0);
+    window->SetBounds(20, 20, ZQScaleToScreen(660), ZQScaleToScreen(520));
+    FWindows->NewWindow()->Hide();
+    Application->ProcessMessages();
+    bool saved = SaveScreen(Dir, "PageDockWindow");
+    main->Show();
+    Application->ProcessMessages();
+    SendMessage(main->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, 'w');
+    Application->ProcessMessages();
+    saved = saved && SaveScreen(Dir, main->GetName() + "-window-menu");
+    EndMenu();
+    ZQFreeAllWindows();
+    Application->ProcessMessages();
+    return saved;
+}
+
 int TGallery::RenderScreenshots(const std::string& Dir)
 {
     std::filesystem::create_directories(Dir);
@@ -75,7 +98,7 @@ int TGallery::RenderScreenshots(const std::string& Dir)
     Application->ProcessMessages();
     bool saved = SaveScreen(Dir, main->GetName() + "-menu");
     EndMenu();
-    if (!saved)
+    if (!saved || !RenderWindowScreenshots(Dir))
         return 1;
     main->Hide();
     for (size_t i = 0; i < FPageInfos.size(); ++i) {

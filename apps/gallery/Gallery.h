@@ -35,6 +35,8 @@ public:
     void ShowStartWindows();
 
 private:
+    bool RenderWindowScreenshots(const std::string& Dir);
+
     TGalleryOptions FOptions;
     std::vector<TGalleryPageInfo> FPageInfos;
     std::vector<TClass> FPageClasses;

@@ -133,7 +133,7 @@ LRESULT DeleteItem(TTabControlState& S, int Index)
     S.Focus = AfterDelete(S.Focus, Index);
     S.Hot = -1;
     S.First = std::clamp(S.First, 0, std::max(0, int(S.Items.size()) - 1));
-    if (S.First > 0 && !TabNeedsArrows(S))
+    if (S.First > 0 && TabRowFits(S))
         S.First = 0;
     Redraw(S);
     return TRUE;
@@ -275,7 +275,8 @@ LRESULT TabControlProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_PAINT: Paint(*s, reinterpret_cast<HDC>(WParam)); return 0;
     case WM_ERASEBKGND: return 1; // painting covers every pixel
     case WM_SIZE:
-        if (s->First > 0 && !TabNeedsArrows(*s))
+        // A row that fits once the control is wide enough shows from its first tab again.
+        if (s->First > 0 && TabRowFits(*s))
             s->First = 0;
         Redraw(*s);
         return 0;

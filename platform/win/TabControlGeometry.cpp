@@ -78,11 +78,16 @@ RECT TabItemRect(const TTabControlState& S, int Index)
     return RECT{x, TabRowTop, x + ItemWidth(S, S.Items[size_t(Index)]), TabRowBottom(S)};
 }
 
+bool TabRowFits(const TTabControlState& S)
+{
+    return (GetWindowLong(S.Wnd, GWL_STYLE) & TCS_MULTILINE) || 2 + TotalWidth(S) <= ClientWidth(S) - 2;
+}
+
 bool TabNeedsArrows(const TTabControlState& S)
 {
     if (GetWindowLong(S.Wnd, GWL_STYLE) & TCS_MULTILINE)
         return false;
-    return S.First > 0 || 2 + TotalWidth(S) > ClientWidth(S) - 2;
+    return S.First > 0 || !TabRowFits(S);
 }
 
 RECT TabArrowRect(const TTabControlState& S, bool Right)

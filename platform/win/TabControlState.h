@@ -44,6 +44,8 @@ int TabItemWidth(const TTabControlState& S, int Index);
 RECT TabItemRect(const TTabControlState& S, int Index);
 // Whether the tabs need the scroll arrows, where those are, and where the row is cut off.
 bool TabNeedsArrows(const TTabControlState& S);
+// Whether every tab fits in the row shown from the first one, without arrows.
+bool TabRowFits(const TTabControlState& S);
 RECT TabArrowRect(const TTabControlState& S, bool Right);
 int TabRowLimit(const TTabControlState& S);
 bool TabCanScrollRight(const TTabControlState& S);

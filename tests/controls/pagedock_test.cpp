@@ -112,6 +112,23 @@ TEST_F(PageDock, AFormStoresItsPagesAndRestoresThemWithTheActivePage)
     EXPECT_EQ(back->GetCaption(), "Window 0 - [Note B]");
 }
 
+TEST_F(PageDock, AHiddenControlDockedBecomesItsOwnShownPage)
+{
+    TZQPageDockForm* form = NewDockForm();
+    DockNote(form, "shown");
+    auto* hidden = new TTestNote(Application);
+    hidden->Note = "hidden";
+    hidden->SetVisible(false);
+    hidden->ManualDock(form, nullptr, alNone);
+    Pump();
+    EXPECT_TRUE(hidden->GetVisible());
+    ASSERT_EQ(form->GetPageControl()->GetPageCount(), 2);
+    EXPECT_EQ(form->GetPageControl()->GetActivePageIndex(), 1);
+    EXPECT_EQ(form->GetPageControl()->GetPages(0)->GetCaption(), "Note shown")
+        << "the other page keeps its name";
+    EXPECT_EQ(form->GetPageControl()->GetPages(1)->GetCaption(), "Note hidden");
+}
+
 // A stored arrangement written by hand: one window with the given pages (class, note) and values.
 struct TStoredWindow
 {
