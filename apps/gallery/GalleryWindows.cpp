@@ -9,15 +9,6 @@
 #include "platform/win/Screen.h"
 
 namespace {
-TMenuItem* AddItem(TMenuItem* Parent, const String& Caption, TNotifyEvent OnClick = nullptr)
-{
-    auto* item = new TMenuItem(Parent->GetMenu());
-    item->SetCaption(Caption);
-    item->OnClick = std::move(OnClick);
-    Parent->Add(item);
-    return item;
-}
-
 // How far each new window stands from the one made before it.
 constexpr int CascadeStep = 24;
 } // namespace
@@ -31,12 +22,12 @@ TGalleryWindows::TGalleryWindows(TGalleryMainWindow& Main, const std::vector<TGa
     FWindowMenu->SetCaption("&Window");
     // Before Help, which stays last on the bar.
     bar->Insert(bar->GetCount() > 0 ? bar->GetCount() - 1 : 0, FWindowMenu);
-    FNewWindow = AddItem(FWindowMenu, "&New window", [this](TObject*) { NewWindow(); });
+    FNewWindow = AddGalleryMenuItem(FWindowMenu, "&New window", [this](TObject*) { NewWindow(); });
     FNewWindow->SetShortCut(ShortCut('N', TShiftState{ssCtrl}));
-    TMenuItem* dock = AddItem(FWindowMenu, "&Dock page");
+    TMenuItem* dock = AddGalleryMenuItem(FWindowMenu, "&Dock page");
     for (size_t i = 0; i < Pages.size(); ++i)
-        FDockItems.push_back(AddItem(dock, Pages[i].Title, [this, i](TObject*) { DockPage(i); }));
-    AddItem(FWindowMenu, "-");
+        FDockItems.push_back(AddGalleryMenuItem(dock, Pages[i].Title, [this, i](TObject*) { DockPage(i); }));
+    AddGalleryMenuItem(FWindowMenu, "-");
     // The windows' entries go below.
     gWindowMenuItem = FWindowMenu;
 

@@ -384,18 +384,6 @@ protected:
         ZQInputMouseButton(corner.x + 30, corner.y + 20, zmbLeft, false);
         Pump();
     }
-    TPoint CloseBoxOf(TForm* Form)
-    {
-        RECT r;
-        HWND h = Form->GetHandle();
-        GetWindowRect(h, &r);
-        for (int y = r.top; y < r.top + 30; ++y)
-            for (int x = r.right - 1; x > r.right - 60; --x)
-                if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
-                    return TPoint{x, y};
-        ADD_FAILURE() << "the form has no close box";
-        return TPoint{r.right - 5, r.top + 5};
-    }
     // Two pages for a page control to turn between (they cover it, so only page changes use them).
     void AddTwoPages()
     {

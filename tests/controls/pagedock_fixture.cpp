@@ -77,16 +77,6 @@ std::vector<String> PageDockFixture::PageNotes(TZQPageDockForm* Form)
     return out;
 }
 
-void PageDockFixture::ClickAtScreen(TPoint P)
-{
-    ZQInputMouseMove(P.x, P.y);
-    Pump();
-    ZQInputMouseButton(P.x, P.y, zmbLeft, true);
-    Pump();
-    ZQInputMouseButton(P.x, P.y, zmbLeft, false);
-    Pump();
-}
-
 void PageDockFixture::OpenWindowMenu()
 {
     RECT r{};

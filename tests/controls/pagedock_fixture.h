@@ -107,7 +107,6 @@ protected:
     void OpenWindowMenu();
     bool EntryChecked(TZQPageDockForm* Form);
     TPoint EntryPoint(TZQPageDockForm* Form);
-    void ClickAtScreen(TPoint P);
     // Clicks the form's caption, which activates it.
     void ClickCaption(TForm* Form);
     std::vector<String> SubKeys(const String& Path);

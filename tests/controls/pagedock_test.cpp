@@ -6,6 +6,7 @@
 #include "base/ZQWindowMenu.h"
 #include <map>
 
+#include "tests/support/CountingStorage.h"
 #include "tests/support/NamedCases.h"
 
 namespace {
@@ -374,44 +375,15 @@ TEST_F(PageDock, FormsFreedAfterTheWindowMenuDoNotTouchIt)
     EXPECT_EQ(later->GetWindowMenuEntryId(), 0);
 }
 
-// A storage that offers values only, no way to move between keys.
-class TFlatStorage final : public IZQValueStorage
-{
-public:
-    explicit TFlatStorage(IZQValueStorage* Inner) : FInner(Inner) {}
-    HRESULT QueryInterface(const TGUID& IID, void** Obj) override
-    {
-        *Obj = IID == IZQValueStorage::IID || IID == IInterface::IID ? static_cast<IZQValueStorage*>(this)
-                                                                     : nullptr;
-        return *Obj ? S_OK : E_NOINTERFACE;
-    }
-    int32_t _AddRef() override { return 1; }
-    int32_t _Release() override { return 1; }
-    String ReadString(const String& N, const String& D) override { return FInner->ReadString(N, D); }
-    void WriteString(const String& N, const String& V) override { FInner->WriteString(N, V); }
-    int32_t ReadInteger(const String& N, int32_t D) override { return FInner->ReadInteger(N, D); }
-    bool ReadBoolean(const String& N, bool D) override { return FInner->ReadBoolean(N, D); }
-    double ReadDouble(const String& N, double D) override { return FInner->ReadDouble(N, D); }
-    void WriteInteger(const String& N, int32_t V) override { FInner->WriteInteger(N, V); }
-    void WriteBoolean(const String& N, bool V) override { FInner->WriteBoolean(N, V); }
-    void WriteDouble(const String& N, double V) override { FInner->WriteDouble(N, V); }
-    bool ValueExists(const String& N) override { return FInner->ValueExists(N); }
-    bool GetValueType(const String& N, TZQValueType& T) override { return FInner->GetValueType(N, T); }
-    bool DeleteValue(const String& N) override { return FInner->DeleteValue(N); }
-    bool KeyExists(const String& P) override { return FInner->KeyExists(P); }
-    String GetCurrentPath() override { return FInner->GetCurrentPath(); }
-
-private:
-    IZQValueStorage* FInner;
-};
-
 TEST_F(PageDock, AStorageWithoutKeysIsRefusedNamingTheRoutine)
 {
     TZQPageDockForm* form = NewDockForm();
-    TFlatStorage flat(Storage.Get());
+    // A storage that offers values only, no way to move between keys.
+    TComPtr<IZQValueStorage> flatRef(new TCountingStorage(Storage, false, false));
+    IZQValueStorage* flat = flatRef.Get();
     for (auto [routine, call] : {std::pair<const char*, std::function<void()>>{
-                                     "TZQPageDockForm.OpenStoreKey", [&] { form->StoreData(&flat); }},
-                                 {"TZQPageDockForm.LoadData", [&] { form->LoadData(&flat); }}}) {
+                                     "TZQPageDockForm.OpenStoreKey", [&] { form->StoreData(flat); }},
+                                 {"TZQPageDockForm.LoadData", [&] { form->LoadData(flat); }}}) {
         try {
             call();
             ADD_FAILURE() << routine << " did not raise";

@@ -56,7 +56,7 @@ protected:
         TForm* main = Gallery->GetMainWindow().GetForm();
         main->Show();
         Pump();
-        ClickAt(CloseBoxOf(main));
+        ClickAtScreen(CloseBoxOf(main));
         EXPECT_TRUE(Application->GetTerminated());
         Gallery.reset();
         Pump();
@@ -67,27 +67,6 @@ protected:
         return Start();
     }
 
-    void ClickAt(TPoint P)
-    {
-        ZQInputMouseMove(P.x, P.y);
-        Pump();
-        ZQInputMouseButton(P.x, P.y, zmbLeft, true);
-        Pump();
-        ZQInputMouseButton(P.x, P.y, zmbLeft, false);
-        Pump();
-    }
-    TPoint CloseBoxOf(TForm* Form)
-    {
-        RECT r;
-        HWND h = Form->GetHandle();
-        GetWindowRect(h, &r);
-        for (int y = r.top; y < r.top + 30; ++y)
-            for (int x = r.right - 1; x > r.right - 60; --x)
-                if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
-                    return TPoint{x, y};
-        ADD_FAILURE() << "the form has no close box";
-        return TPoint{r.right - 5, r.top + 5};
-    }
     // Chooses a command of the Window menu with the keys: Alt+W, then Keys one after the other.
     void WindowMenuKeys(std::initializer_list<WORD> Keys)
     {
@@ -172,16 +151,7 @@ TEST_F(GalleryWindows, APageDraggedByItsCaptionDocksIntoAWindowAsATab)
     TPoint from{r.left + 60, r.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
     TPoint to = window->GetPageControl()->ClientToScreen(TPoint{250, 200});
     ZQAdvanceClock(1000);
-    ZQInputMouseMove(from.x, from.y);
-    Pump();
-    ZQInputMouseButton(from.x, from.y, zmbLeft, true);
-    Pump();
-    for (int i = 1; i <= 4; ++i) {
-        ZQInputMouseMove(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
-        Pump();
-    }
-    ZQInputMouseButton(to.x, to.y, zmbLeft, false);
-    Pump();
+    Drag(page, page->ScreenToClient(from), page->ScreenToClient(to));
     ASSERT_EQ(window->GetPageControl()->GetPageCount(), 1);
     EXPECT_EQ(page->GetHostDockSite(), window->GetPageControl());
     EXPECT_EQ(window->GetPageControl()->GetPages(0)->GetCaption(), GalleryPages()[0].Title);
