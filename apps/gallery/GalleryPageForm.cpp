@@ -73,18 +73,18 @@ std::vector<TClass> RegisterGalleryPageClasses(const std::vector<TGalleryPageInf
                                                const TGalleryOptions& Options)
 {
     // The classes live as long as the process: registries and stored class names refer to them.
-    static std::map<String, TClassInfo*> made;
+    static std::map<String, std::unique_ptr<TClassInfo>> made;
     std::vector<TClass> out;
     for (const TGalleryPageInfo& info : Pages) {
-        TClassInfo*& cls = made[info.Title];
-        if (!cls) {
-            cls = new TClassInfo;
-            cls->Name = GalleryPageClassName(info.Title);
-            cls->Parent = TGalleryPageForm::StaticClass();
+        std::unique_ptr<TClassInfo>& slot = made[info.Title];
+        if (!slot) {
+            slot = std::make_unique<TClassInfo>();
+            slot->Name = GalleryPageClassName(info.Title);
+            slot->Parent = TGalleryPageForm::StaticClass();
         }
+        TClassInfo* cls = slot.get();
         // The page is made as the gallery makes it, and its form keeps it.
-        TClassInfo* self = cls;
-        cls->Create = [self, info, Options](TComponent*) -> TObject* {
+        cls->Create = [self = cls, info, Options](TComponent*) -> TObject* {
             std::unique_ptr<TGalleryPage> page = info.Make(Options);
             auto* form = dynamic_cast<TGalleryPageForm*>(page->GetForm());
             if (!form)
