@@ -6,6 +6,7 @@
 ZQ_IMPLEMENT_CLASS(TTestNote, TWinControl, ZQ_NO_PROPERTIES)
 ZQ_IMPLEMENT_CLASS(TTestBrokenNote, TTestNote, ZQ_NO_PROPERTIES)
 ZQ_IMPLEMENT_CLASS(TTestForeignFailure, TTestNote, ZQ_NO_PROPERTIES)
+ZQ_IMPLEMENT_CLASS(TTestStrayForm, TForm, ZQ_NO_PROPERTIES)
 ZQ_IMPLEMENT_CLASS(TTestOtherDockForm, TZQPageDockForm, ZQ_NO_PROPERTIES)
 ZQ_IMPLEMENT_CLASS(TTestEditorDockForm, TZQPageDockForm, ZQ_NO_PROPERTIES)
 
@@ -14,7 +15,7 @@ void PageDockFixture::SetUp()
     TZQPackageFixture::SetUp();
     ZQRegisterComponentClasses({TTestNote::StaticClass(), TTestBrokenNote::StaticClass(),
                                 TTestForeignFailure::StaticClass(), TTestOtherDockForm::StaticClass(),
-                                TTestEditorDockForm::StaticClass()});
+                                TTestEditorDockForm::StaticClass(), TTestStrayForm::StaticClass()});
     ZQSetMessageDlgHook([this](const String& Msg, TMsgDlgType, TMsgDlgButtons, int) {
         Questions.push_back(Msg);
         return Answer;

@@ -73,6 +73,15 @@ public:
     void LoadData(IZQValueStorage*) override { throw std::runtime_error("foreign"); }
 };
 
+// A form that is no page dock form, and counts how often one is made.
+class TTestStrayForm : public TForm
+{
+    ZQ_CLASS(TTestStrayForm)
+public:
+    explicit TTestStrayForm(TComponent* AOwner) : TForm(AOwner) { ++Made; }
+    static inline int Made = 0;
+};
+
 // Page dock forms of other classes: one with the empty base name, one with its own.
 class TTestOtherDockForm : public TZQPageDockForm
 {

@@ -186,12 +186,14 @@ TEST_F(PageDock, PagesRestoreInTheOrderOfTheirNumbers)
 TEST_F(PageDock, OnlyPageDockFormsRestoreAsWindowsAndOnlyControlsAsPages)
 {
     int formsBefore = Screen->GetCustomFormCount();
-    for (const char* cls : {"TForm", "TComponent", "TCustomForm", "TNoSuchClass", ""})
+    TTestStrayForm::Made = 0;
+    for (const char* cls : {"TForm", "TComponent", "TCustomForm", "TTestStrayForm", "TNoSuchClass", ""})
         WriteWindow(Storage.Get(), String("Stray ") + cls, cls, {{{"Page 0", "x"}}, 0});
     Pump();
     ZQLoadWindowList(Storage.Get(), nullptr);
     Pump();
-    EXPECT_EQ(Screen->GetCustomFormCount(), formsBefore) << "no stray form was made";
+    EXPECT_EQ(Screen->GetCustomFormCount(), formsBefore) << "no stray form was left";
+    EXPECT_EQ(TTestStrayForm::Made, 0) << "a class that is no page dock form is not even made";
     EXPECT_TRUE(Questions.empty());
 
     // A page of a class that makes no control goes the way of a page that fails to load.
