@@ -1,5 +1,8 @@
 #include "design/ZQPackage.h"
 
+#include "base/ZQButton.h"
+#include "base/ZQGraphicButton.h"
+#include "base/ZQWinMMPlayer.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
@@ -32,6 +35,9 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQBrushStylePicker::StaticClass(),
                                                 TZQPenBrushPreview::StaticClass(),
                                                 TZQPersistentData::StaticClass(),
+                                                TZQButton::StaticClass(),
+                                                TZQGraphicButton::StaticClass(),
+                                                TZQWinMMPlayer::StaticClass(),
                                                 TZQDockPageControl::StaticClass(),
                                                 TZQPageDockForm::StaticClass()};
     return classes;

@@ -11,6 +11,7 @@
 #include "base/ZQCtlUtils.h"
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
+#include "base/ZQWinMMPlayer.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
@@ -20,6 +21,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestStream.h"
+#include "tests/support/WaveFiles.h"
 
 namespace {
 
@@ -310,6 +312,11 @@ protected:
         }
         if (auto* binary = dynamic_cast<TZQBinaryEdit*>(Target))
             binary->SetStream(Bytes.Get());
+        if (auto* player = dynamic_cast<TZQWinMMPlayer*>(Target)) {
+            String file = Folder.File("sound.wav");
+            TTempFolder::WriteBytes(file, ZQWaveImage(1, 8000, 8, ZQRampSamples(800, 1, 8)));
+            player->SetFileName(file);
+        }
         Pump();
     }
 
@@ -400,6 +407,12 @@ protected:
         RECT r{};
         SendMessage(dynamic_cast<TWinControl*>(Target)->GetHandle(), TCM_GETITEMRECT, 1,
                     reinterpret_cast<LPARAM>(&r));
+        ClickAt(Target->ClientToScreen(TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    }
+    // Clicks a button of the player (the target), at a screen point taken before the click.
+    void PressPlayerButton(TZQPlayerButton Button)
+    {
+        TRect r = dynamic_cast<TZQWinMMPlayer*>(Target)->ButtonRect(Button);
         ClickAt(Target->ClientToScreen(TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     }
     // Opens the list, moves its selection and takes the row with Enter.
@@ -522,6 +535,13 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         {"OnResize", fillHost, resizeHost},
         {"OnCanResize", fillHost, resizeHost},
         {"OnConstrainedResize", fillHost, resizeHost},
+        // The player's Play button, then the end of its sound.
+        {"OnStateChange", nullptr, [](T& F) { F.PressPlayerButton(pbPlay); }},
+        {"OnDone", nullptr,
+         [](T& F) {
+             F.PressPlayerButton(pbPlay);
+             F.AdvanceTime(200);
+         }},
         // The form's own events.
         {"OnActivate", otherForm,
          [](T& F) {
@@ -610,7 +630,13 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Press(VK_TAB);
         F.Press(VK_RIGHT);
     };
+    auto playing = [](T& F) { dynamic_cast<TZQWinMMPlayer*>(F.Target)->Play(); };
+    auto pauseButton = [](T& F) { F.PressPlayerButton(pbPause); };
+    auto stopButton = [](T& F) { F.PressPlayerButton(pbStop); };
     static const std::vector<TOtherWay> list = {
+        {"TZQWinMMPlayer", "ByPauseButton", {"OnStateChange", playing, pauseButton}},
+        {"TZQWinMMPlayer", "ByStopButton", {"OnStateChange", playing, stopButton}},
+        {"TZQWinMMPlayer", "BySpace", {"OnStateChange", nullptr, space}},
         {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
         {"TButton", "BySpace", {"OnClick", nullptr, space}},
         {"TButton", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
