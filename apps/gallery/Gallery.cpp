@@ -26,6 +26,10 @@ TGallery::~TGallery()
     // The page dock forms first: pages docked in them go along, and tell their gallery pages.
     ZQFreeAllWindows();
     FWindows.reset();
+    // Then the pages' forms, while the pages are whole: a form's OnDestroy is its page's handler.
+    for (std::unique_ptr<TGalleryPage>& page : FPages)
+        if (page)
+            delete page->GetForm();
 }
 
 TGalleryPage* TGallery::OpenPage(size_t Index)

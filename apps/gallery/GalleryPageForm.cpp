@@ -27,9 +27,15 @@ TGalleryPageForm::TGalleryPageForm(TComponent* AOwner) : TForm(AOwner)
 
 TGalleryPageForm::~TGalleryPageForm()
 {
-    if (FOwnedPage)
+    if (FOwnedPage) {
+        // The form's OnDestroy is the page's handler (a page saves its state there): it runs
+        // now, while the page is still there, rather than from the framework's destructor.
+        TNotifyEvent onDestroy = std::move(OnDestroy);
+        OnDestroy = nullptr;
+        if (onDestroy)
+            onDestroy(this);
         FOwnedPage.reset(); // its form is this one, which it leaves to us
-    else if (FPage)
+    } else if (FPage)
         FPage->FormDestroyed();
 }
 

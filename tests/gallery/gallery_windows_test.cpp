@@ -163,6 +163,24 @@ TEST_F(GalleryWindows, APageDraggedByItsCaptionDocksIntoAWindowAsATab)
     EXPECT_NE(g.OpenPage(0)->GetForm(), nullptr);
 }
 
+TEST_F(GalleryWindows, EveryPageDocksIntoAWindowAndGoesWithIt)
+{
+    TGallery& g = Start();
+    TZQPageDockForm* window = g.GetWindows().NewWindow();
+    for (size_t i = 0; i < g.GetPageCount(); ++i) {
+        SCOPED_TRACE(GalleryPages()[i].Title);
+        EXPECT_EQ(g.GetWindows().DockPage(i), window);
+        Pump();
+        ASSERT_EQ(window->GetPageControl()->GetPageCount(), int(i) + 1);
+        EXPECT_EQ(window->GetPageControl()->GetActivePage()->GetCaption(), GalleryPages()[i].Title);
+    }
+    // Closed, the window frees its pages, and each page its own objects (the sanitizer watches).
+    TFreedWatch watch(window);
+    window->Close();
+    Pump();
+    EXPECT_TRUE(watch.Freed());
+}
+
 TEST_F(GalleryWindows, TheArrangementComesBackAtTheNextStart)
 {
     TGallery& g = Start();
