@@ -4,6 +4,7 @@
 #include "cmmctrls/ZQCmmCtrlsUnit.h"
 #include "cmmctrls/ZQCustomTreeView.h"
 #include "cmmctrls/ZQDockPageControl.h"
+#include "cmmctrls/ZQListView.h"
 #include "cmmctrls/ZQPageDockForm.h"
 #include "cmmctrls/ZQTreeNode.h"
 #include "cmmctrls/ZQTreeView.h"

@@ -171,6 +171,7 @@ void Register()
                                    TZQBrushStylePicker::StaticClass(),
                                    TZQColorGrid::StaticClass(),
                                    TZQTreeView::StaticClass(),
+                                   TZQListView::StaticClass(),
                                    TZQButton::StaticClass(),
                                    TZQControlBar::StaticClass(),
                                    TZQDockSite::StaticClass(),

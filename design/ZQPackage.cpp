@@ -27,6 +27,7 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQCtlBarDivider::StaticClass(),
                                                 TZQDockSite::StaticClass(),
                                                 TZQTreeView::StaticClass(),
+                                                TZQListView::StaticClass(),
                                                 TZQSplitter::StaticClass(),
                                                 TZQPanel::StaticClass(),
                                                 TZQScrollBox::StaticClass(),

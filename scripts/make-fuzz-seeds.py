@@ -6,6 +6,7 @@ read; these seeds start the fuzzers at those limits instead of leaving them to f
 Run from the project root; the files it writes are committed."""
 import json
 import os
+import struct
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
 
@@ -114,6 +115,36 @@ def windowlist_seeds():
     write("windowlist", "deep_keys.json", window_list({"Window 0": window([deep, page("TZQEdit")])}))
 
 
+def list_item_data(items):
+    """The list view's "ItemData": per item image, state index, flags, sub-items, caption."""
+    out = struct.pack("<i", len(items))
+    for caption, subs, checked in items:
+        out += struct.pack("<iiBi", -1, -1, 1 if checked else 0, len(subs))
+        for text in [caption] + subs:
+            raw = text.encode("utf-8")
+            out += struct.pack("<i", len(raw)) + raw
+    return out
+
+
+def hex_lines(data, indent):
+    text = data.hex().upper()
+    return [indent + text[i:i + 64] for i in range(0, len(text), 64)]
+
+
+def list_view_seeds():
+    # Columns as a collection and items with sub-items, as a report view holds them.
+    items = [("file%d.txt" % i, ["%d KB" % i, "2026-01-%02d" % (i % 28 + 1), "Text"], i % 3 == 0)
+             for i in range(500)]
+    lines = ["object Form1: TTestForm", "  object List1: TZQListView", "    ViewStyle = vsReport",
+             "    Checkboxes = True", "    Columns = <"]
+    for name, width in (("Name", 150), ("Size", 60), ("Modified", 100), ("Type", 70)):
+        lines += ["      item", "        Caption = '%s'" % name, "        Width = %d" % width, "      end"]
+    lines[-1] += ">"
+    data = hex_lines(list_item_data(items), "      ")
+    lines += ["    Items.ItemData = {"] + data[:-1] + [data[-1] + "}", "  end", "end"]
+    write("formfile", "listview_items.dfm", "\n".join(lines) + "\n")
+
+
 def richtext_seeds():
     os.makedirs(os.path.join(ROOT, "richtext"), exist_ok=True)
     head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Sans;}{\\f1 Serif;}}{\\colortbl;\\red255\\green0\\blue0;}"
@@ -138,4 +169,5 @@ if __name__ == "__main__":
     storage_seeds()
     form_seeds()
     windowlist_seeds()
+    list_view_seeds()
     richtext_seeds()

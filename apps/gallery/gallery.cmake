@@ -4,3 +4,4 @@ list(APPEND ZQ_SOURCES
   EditsPage.cpp BinaryEditPage.cpp IntEditPage.cpp CheckBoxPage.cpp ComboPage.cpp DockPage.cpp LayoutPage.cpp
   GallerySettings.cpp TreeViewPage.cpp ColorsPage.cpp PageControlPage.cpp
   GalleryPageForm.cpp GalleryWindows.cpp)
+list(APPEND ZQ_SOURCES ListViewPage.cpp)

@@ -1,7 +1,9 @@
 // Unit ComCtrls: the common controls' wrappers.
 #pragma once
 
+#include "platform/vcl/CustomListView.h"
 #include "platform/vcl/CustomTreeView.h"
+#include "platform/vcl/ListView.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/TabSheet.h"
 #include "platform/vcl/TreeNode.h"

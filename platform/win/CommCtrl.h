@@ -285,3 +285,5 @@ struct NMTVKEYDOWN
 };
 
 void ZQRegisterTreeViewClass();
+
+#include "platform/win/CommCtrlListView.h"

@@ -6,6 +6,7 @@ void ZQRegisterScrollBarClass();
 void ZQRegisterButtonClass();
 void ZQRegisterTabControlClass();
 void ZQRegisterTreeViewClass();
+void ZQRegisterListViewClass();
 
 void ZQRegisterStandardClasses()
 {
@@ -18,4 +19,5 @@ void ZQRegisterStandardClasses()
     ZQRegisterButtonClass();
     ZQRegisterTabControlClass();
     ZQRegisterTreeViewClass();
+    ZQRegisterListViewClass();
 }

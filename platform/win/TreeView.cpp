@@ -2,6 +2,7 @@
 // the notifications it sends its parent.
 #include <cstring>
 
+#include "platform/win/CommonControlText.h"
 #include "platform/win/TreeViewState.h"
 #include "platform/win/WindowObject.h"
 
@@ -256,13 +257,7 @@ DWORD TreeStyle(const TTreeState& S)
 
 LRESULT TreeNotify(TTreeState& S, int Code, NMHDR* Header)
 {
-    Header->hwndFrom = S.Wnd;
-    Header->idFrom = UINT_PTR(GetWindowLongPtr(S.Wnd, GWL_ID));
-    Header->code = Code;
-    HWND parent = GetParent(S.Wnd);
-    if (!parent)
-        return 0;
-    return SendMessage(parent, WM_NOTIFY, Header->idFrom, reinterpret_cast<LPARAM>(Header));
+    return ZQNotifyParent(S.Wnd, Code, Header);
 }
 
 LRESULT TreeNotifySimple(TTreeState& S, int Code)

@@ -9,8 +9,8 @@
 //   F2              edit the label (TVS_EDITLABELS)   Enter        NM_RETURN
 //   Ctrl+arrows, Ctrl+Page keys, Ctrl+Home/End scroll without moving the selection.
 #include <algorithm>
-#include <cctype>
 
+#include "platform/win/CommonControlText.h"
 #include "platform/win/TreeViewState.h"
 #include "platform/win/WindowObject.h"
 
@@ -49,38 +49,6 @@ void ExpandSubtree(TTreeState& S, TTreeItem* Top)
         for (TTreeItem* c = i->LastChild; c; c = c->Prev)
             work.push_back(c);
     }
-}
-
-std::string Utf8Of(char32_t C)
-{
-    std::string s;
-    if (C < 0x80) {
-        s += char(C);
-    } else if (C < 0x800) {
-        s += char(0xC0 | (C >> 6));
-        s += char(0x80 | (C & 0x3F));
-    } else if (C < 0x10000) {
-        s += char(0xE0 | (C >> 12));
-        s += char(0x80 | ((C >> 6) & 0x3F));
-        s += char(0x80 | (C & 0x3F));
-    } else {
-        s += char(0xF0 | (C >> 18));
-        s += char(0x80 | ((C >> 12) & 0x3F));
-        s += char(0x80 | ((C >> 6) & 0x3F));
-        s += char(0x80 | (C & 0x3F));
-    }
-    return s;
-}
-
-bool StartsWithNoCase(const std::string& Text, const std::string& Prefix)
-{
-    if (Prefix.size() > Text.size())
-        return false;
-    for (size_t i = 0; i < Prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(Text[i])) !=
-            std::tolower(static_cast<unsigned char>(Prefix[i])))
-            return false;
-    return true;
 }
 
 LRESULT EditSubclassProc(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam)
@@ -190,19 +158,19 @@ void TreeChar(TTreeState& S, char32_t Ch)
     if (now - S.SearchTime > TreeSearchTimeout)
         S.Search.clear();
     S.SearchTime = now;
-    S.Search += Utf8Of(Ch);
+    S.Search += ZQCodePointToUtf8(Ch);
     const auto& rows = TreeRows(S);
     if (rows.empty())
         return;
     // Typing one character again and again steps through the items that start with it.
     bool repeated = std::all_of(S.Search.begin(), S.Search.end(), [&](char c) { return c == S.Search[0]; });
-    std::string key = repeated ? S.Search.substr(0, Utf8Of(Ch).size()) : S.Search;
+    std::string key = repeated ? S.Search.substr(0, ZQCodePointToUtf8(Ch).size()) : S.Search;
     int start = S.Caret && S.Caret->Row >= 0 ? S.Caret->Row : 0;
     int from = repeated || !S.Caret ? start + (S.Caret ? 1 : 0) : start;
     int n = int(rows.size());
     for (int k = 0; k < n; ++k) {
         TTreeItem* item = rows[size_t((from + k) % n)];
-        if (StartsWithNoCase(TreeItemText(S, item), key)) {
+        if (ZQStartsWithNoCase(TreeItemText(S, item), key)) {
             TreeSelect(S, item, TVC_BYKEYBOARD);
             return;
         }

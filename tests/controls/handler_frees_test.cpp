@@ -12,6 +12,7 @@
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
 #include "base/ZQWinMMPlayer.h"
+#include "cmmctrls/ZQListView.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
@@ -242,13 +243,13 @@ template <typename... F> std::vector<std::function<std::any(bool*, TComponent*)>
 
 const std::vector<std::function<std::any(bool*, TComponent*)>>& AllHandlerMakers()
 {
-    static const auto makers =
-        HandlerMakers<TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent,
-                      TContextPopupEvent, TDragDropEvent, TDragOverEvent, TEndDragEvent, TStartDockEvent,
-                      TStartDragEvent, TMouseWheelEvent, TMouseWheelUpDownEvent, TCanResizeEvent,
-                      TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent, TZQFilesDroppedEvent,
-                      TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
-                      TTranslateTextEvent>();
+    static const auto makers = HandlerMakers<
+        TNotifyEvent, TMouseEvent, TMouseMoveEvent, TKeyEvent, TKeyPressEvent, TContextPopupEvent,
+        TDragDropEvent, TDragOverEvent, TEndDragEvent, TStartDockEvent, TStartDragEvent, TMouseWheelEvent,
+        TMouseWheelUpDownEvent, TCanResizeEvent, TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent,
+        TZQFilesDroppedEvent, TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
+        TTranslateTextEvent, TLVChangeEvent, TLVChangingEvent, TLVSelectItemEvent, TLVColumnClickEvent,
+        TLVCompareEvent, TLVEditingEvent, TLVEditedEvent, TLVDeletedEvent, TLVOwnerDataHintEvent>();
     return makers;
 }
 
@@ -312,6 +313,17 @@ protected:
         }
         if (auto* binary = dynamic_cast<TZQBinaryEdit*>(Target))
             binary->SetStream(Bytes.Get());
+        // A report with enough rows that the middle of the list view is on one.
+        if (auto* list = dynamic_cast<TCustomListView*>(Target)) {
+            list->SetViewStyle(vsReport);
+            list->GetColumns()->Add()->SetWidth(150);
+            list->GetColumns()->Add()->SetWidth(100);
+            for (int k = 0; k < 12; ++k) {
+                TListItem* item = list->GetItems()->Add();
+                item->SetCaption("item" + std::to_string(k));
+                item->GetSubItems()->Add(std::to_string(k));
+            }
+        }
         if (auto* player = dynamic_cast<TZQWinMMPlayer*>(Target)) {
             String file = Folder.File("sound.wav");
             TTempFolder::WriteBytes(file, ZQWaveImage(1, 8000, 8, ZQRampSamples(800, 1, 8)));
@@ -472,6 +484,17 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
             F.Target->SetAlign(alClient);
     };
     auto resizeHost = [](T& F) { F.ResizeHostByFrame(); };
+    auto editLabel = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Press(VK_F2);
+        F.Type("z");
+        F.Press(VK_RETURN);
+    };
+    auto virtualList = [](T& F) {
+        auto* list = dynamic_cast<TCustomListView*>(F.Target);
+        list->SetOwnerData(true);
+        list->GetItems()->SetCount(1000);
+    };
     static const std::vector<TProvocation> list = {
         {"OnClick", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnDblClick", nullptr, [](T& F) { F.DoubleClickAt(F.Centre); }},
@@ -506,7 +529,6 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              else
                  focusThenType(F);
          }},
-        {"OnChanging", [](T& F) { F.AddTwoPages(); }, [](T& F) { F.ClickSecondTab(); }},
         {"OnAfterTextChange", nullptr, [](T& F) { F.ChooseFromList(); }},
         {"OnTranslateListItemText", nullptr, [](T& F) { F.ChooseFromList(); }},
         // No input changes a combo box's items: the program does.
@@ -519,6 +541,30 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              ZQInputDropFiles(F.Centre.x, F.Centre.y, {file});
              F.Pump();
          }},
+        // The list view's events: clicks on its rows and its header, label editing by F2, and
+        // painting the rows of a virtual list. No input adds or deletes items: the program does.
+        // A page control asks before it turns to the page of the tab clicked.
+        {"OnChanging", [](T& F) { F.AddTwoPages(); },
+         [](T& F) {
+             if (dynamic_cast<TPageControl*>(F.Target))
+                 F.ClickSecondTab();
+             else
+                 F.ClickAt(F.Centre);
+         }},
+        {"OnSelectItem", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnColumnClick", nullptr,
+         [](T& F) {
+             F.ClickAt(F.Target->ClientToScreen(TPoint{20, 6}));
+         }},
+        {"OnEditing", nullptr, editLabel},
+        {"OnEdited", nullptr, editLabel},
+        // A sorted list sorts again when a label edit changed a caption.
+        {"OnCompare", [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->SetSortType(stText); }, editLabel},
+        {"OnInsert", nullptr, [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->GetItems()->Add(); }},
+        {"OnDeletion", nullptr,
+         [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->GetItems()->Delete(0); }},
+        {"OnData", virtualList, [](T& F) { F.ClickAt(F.Centre); }},
+        {"OnDataHint", virtualList, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnCursorPosChanged", nullptr,
          [](T& F) {
              F.ClickAt(F.Centre);
@@ -630,6 +676,28 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Press(VK_TAB);
         F.Press(VK_RIGHT);
     };
+    auto listDown = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Press(VK_DOWN);
+    };
+    auto checkboxes = [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->SetCheckboxes(true); };
+    // The check box lies at the left of the row, before the label.
+    auto checkBoxClick = [](T& F) {
+        TPoint row = F.Target->ScreenToClient(F.Centre);
+        F.ClickAt(F.Target->ClientToScreen(TPoint{8, row.y}));
+    };
+    auto slowSecondClick = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.AdvanceTime(1000);
+        F.ClickAt(F.Centre);
+        F.AdvanceTime(1000);
+    };
+    auto editThenClickAway = [](T& F) {
+        F.ClickAt(F.Centre);
+        F.Press(VK_F2);
+        F.Type("z");
+        F.ClickAt(F.HelperPoint); // the edit loses the focus: the text is kept
+    };
     auto playing = [](T& F) { dynamic_cast<TZQWinMMPlayer*>(F.Target)->Play(); };
     auto pauseButton = [](T& F) { F.PressPlayerButton(pbPause); };
     auto stopButton = [](T& F) { F.PressPlayerButton(pbStop); };
@@ -667,6 +735,11 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         {"TZQBinaryEdit", "ByTab", {"OnExit", nullptr, tabInAndOut}},
         {"TButton", "ByTab", {"OnExit", nullptr, tabInAndOut}},
         {"TZQCheckBox", "ByTab", {"OnEnter", nullptr, tabIn}},
+        {"TZQListView", "ByDownKey", {"OnChange", nullptr, listDown}},
+        {"TZQListView", "ByDownKey", {"OnSelectItem", nullptr, listDown}},
+        {"TZQListView", "ByCheckBox", {"OnChange", checkboxes, checkBoxClick}},
+        {"TZQListView", "BySlowSecondClick", {"OnEditing", nullptr, slowSecondClick}},
+        {"TZQListView", "ByClickElsewhere", {"OnEdited", nullptr, editThenClickAway}},
     };
     return list;
 }

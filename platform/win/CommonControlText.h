@@ -1,0 +1,15 @@
+// What the common controls' window classes share about text and their parents: the UTF-8 form of
+// a typed character, case-blind comparisons for typing to find an item, and the WM_NOTIFY that
+// carries a notification to the parent.
+#pragma once
+
+#include <string>
+
+#include "platform/win/CommCtrl.h"
+
+std::string ZQCodePointToUtf8(char32_t C);
+// Without letter case (ASCII letters), as typing to find an item compares.
+bool ZQStartsWithNoCase(const std::string& Text, const std::string& Prefix);
+int ZQCompareNoCase(const std::string& A, const std::string& B);
+// Fills the header (the window, its id, Code) and sends WM_NOTIFY to the parent; 0 without one.
+LRESULT ZQNotifyParent(HWND Wnd, int Code, NMHDR* Header);

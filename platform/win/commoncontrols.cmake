@@ -1,0 +1,2 @@
+# What the common controls' window classes share.
+list(APPEND ZQ_SOURCES CommonControlText.cpp)

@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ListView.cpp ListViewItems.cpp ListViewPaint.cpp ListViewInput.cpp)
