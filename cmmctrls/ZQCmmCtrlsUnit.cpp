@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cmmctrls/ZQPageDockForm.h"
 #include "cmmctrls/ZQTreeNode.h"
+#include "cmmctrls/ZQWindowList.h"
 
 namespace {
 std::vector<TClass>& Registry()
@@ -46,9 +48,14 @@ const std::vector<TClass>& ZQRegisteredTreeNodeClasses()
 void ZQCmmCtrlsInitialization()
 {
     ZQRegisterTreeNodeClasses({TZQTreeNode::StaticClass()});
+    ZQRegisterComponentClasses({TZQPageDockForm::StaticClass()});
 }
 
 void ZQCmmCtrlsFinalization()
 {
     Registry().clear();
+    // The window list object goes, not the windows in it.
+    ZQFreeWindowListObject();
+    ZQClearComponentClasses();
+    gWindowMenuItem.Reset();
 }

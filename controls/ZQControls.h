@@ -21,6 +21,7 @@
 #include "controls/ZQIntegerEdit.h"
 #include "controls/ZQMemo.h"
 #include "controls/ZQMessages.h"
+#include "controls/ZQNewWindowRect.h"
 #include "controls/ZQPanel.h"
 #include "controls/ZQPopupListSizeGrip.h"
 #include "controls/ZQPopupListWindow.h"

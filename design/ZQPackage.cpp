@@ -39,7 +39,9 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQPersistentData::StaticClass(),
                                                 TZQButton::StaticClass(),
                                                 TZQGraphicButton::StaticClass(),
-                                                TZQWinMMPlayer::StaticClass()};
+                                                TZQWinMMPlayer::StaticClass(),
+                                                TZQDockPageControl::StaticClass(),
+                                                TZQPageDockForm::StaticClass()};
     return classes;
 }
 

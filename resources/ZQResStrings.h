@@ -13,3 +13,4 @@ inline constexpr const char* RStrInvalidColorCount = "Inavlid Color Count %d, mu
 inline constexpr const char* RStrEditColors = "Edit Colors ...";
 inline constexpr const char* RStrAddSeparator = "Add separator";
 inline constexpr const char* RStrAddDivider = "Add divider";
+inline constexpr const char* RStrContinueLoadingPages = "Continue loading the remaining Pages";

@@ -48,6 +48,73 @@ def form_seeds():
     write("formfile", "deep_nesting.dfm", "\n".join(lines) + "\n")
 
 
+def key(values=None, keys=None):
+    out = {}
+    if values:
+        out["values"] = values
+    if keys:
+        out["keys"] = keys
+    return out
+
+
+def string(v):
+    return {"type": "string", "value": v}
+
+
+def integer(v):
+    return {"type": "integer", "value": v}
+
+
+def window_list(windows):
+    doc = {"format": "zq-storage", "version": 1, "root": key(keys={"WindowList": key(keys=windows)})}
+    return json.dumps(doc, separators=(",", ":")) + "\n"
+
+
+def window(pages, cls="TZQPageDockForm", **values):
+    vals = {"ClassName": string(cls), "Left": integer(100), "Top": integer(80), "Width": integer(400),
+            "Height": integer(300), "Visible": {"type": "boolean", "value": True}}
+    vals.update(values)
+    return key(vals, {"Page %d" % i: p for i, p in enumerate(pages)})
+
+
+def page(cls, **values):
+    vals = {"ClassName": string(cls)}
+    vals.update(values)
+    return key(vals)
+
+
+def windowlist_seeds():
+    os.makedirs(os.path.join(ROOT, "windowlist"), exist_ok=True)
+    tree = key({"ClassName": string("TZQTreeView")},
+               {"Nodes": key(keys={"0": key({"Text": string("root")})})})
+    write("windowlist", "two_windows.json", window_list({
+        "Window 0": window([tree, page("TZQEdit"), page("TZQMemo")], **{"Selected Page Index": integer(2)}),
+        "Window 1": window([page("TForm"), page("TLabel")], Left=integer(600)),
+    }))
+    # Classes that make no window or no page, unknown ones, and values of the wrong type.
+    write("windowlist", "wrong_classes.json", window_list({
+        "Window 0": window([page("TComponent"), page("TZQPageDockForm"), page("TNoSuchClass"), page("TZQEdit")]),
+        "Stray": window([page("TZQEdit")], cls="TForm"),
+        "Other": window([page("TZQEdit")], cls="TComponent"),
+        "Damaged": window([page("TButton")], Left=string("far"), Width=integer(-5),
+                          **{"Selected Page Index": string("x"), "Visible": integer(7)}),
+        "Huge": window([page("TZQEdit")], Left=integer(-2147483648), Top=integer(2147483647),
+                       Width=integer(2147483647), Height=integer(100000)),
+    }))
+    # Thousands of windows, and one window with thousands of pages.
+    small = {"ClassName": string("TZQPageDockForm"), "Left": integer(0), "Top": integer(0),
+             "Width": integer(60), "Height": integer(40)}
+    write("windowlist", "many_windows.json", window_list(
+        {"Window %d" % i: key(small, {"Page 0": page("TLabel")}) for i in range(1000)}))
+    write("windowlist", "many_pages.json", window_list(
+        {"Window 0": window([page("TLabel") for _ in range(1000)])}))
+    # A page whose keys nest down to the depth a settings file may hold.
+    deep = key({"ClassName": string("TZQTreeView")})
+    for _ in range(250):
+        deep = key(keys={"k": deep})
+    write("windowlist", "deep_keys.json", window_list({"Window 0": window([deep, page("TZQEdit")])}))
+
+
 def list_item_data(items):
     """The list view's "ItemData": per item image, state index, flags, sub-items, caption."""
     out = struct.pack("<i", len(items))
@@ -101,5 +168,6 @@ def richtext_seeds():
 if __name__ == "__main__":
     storage_seeds()
     form_seeds()
+    windowlist_seeds()
     list_view_seeds()
     richtext_seeds()

@@ -110,13 +110,30 @@ void TZQFixture::MouseUp(TControl* C, int X, int Y, TZQMouseButton B)
 void TZQFixture::Click(TControl* C, int X, int Y, TZQMouseButton B)
 {
     // The point is computed once: the press may move or free the control.
-    TPoint p = ScreenPoint(C, X, Y);
-    ZQInputMouseMove(p.x, p.y);
+    ClickAtScreen(ScreenPoint(C, X, Y), B);
+}
+
+void TZQFixture::ClickAtScreen(TPoint P, TZQMouseButton B)
+{
+    ZQInputMouseMove(P.x, P.y);
     Pump();
-    ZQInputMouseButton(p.x, p.y, B, true);
+    ZQInputMouseButton(P.x, P.y, B, true);
     Pump();
-    ZQInputMouseButton(p.x, p.y, B, false);
+    ZQInputMouseButton(P.x, P.y, B, false);
     Pump();
+}
+
+TPoint TZQFixture::CloseBoxOf(TForm* Form)
+{
+    RECT r;
+    HWND h = Form->GetHandle();
+    GetWindowRect(h, &r);
+    for (int y = r.top; y < r.top + 30; ++y)
+        for (int x = r.right - 1; x > r.right - 60; --x)
+            if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                return TPoint{x, y};
+    ADD_FAILURE() << "the form has no close box";
+    return TPoint{r.right - 5, r.top + 5};
 }
 
 void TZQFixture::DoubleClick(TControl* C, int X, int Y, TZQMouseButton B)

@@ -27,6 +27,10 @@ protected:
     void MouseUp(TControl* C, int X, int Y, TZQMouseButton B = zmbLeft);
     void Click(TControl* C, int X, int Y, TZQMouseButton B = zmbLeft);
     void DoubleClick(TControl* C, int X, int Y, TZQMouseButton B = zmbLeft);
+    // A click at a point of the screen, as the pointer is moved there and pressed.
+    void ClickAtScreen(TPoint P, TZQMouseButton B = zmbLeft);
+    // A point of the form's close box on the screen (its frame's hit test says HTCLOSE there).
+    TPoint CloseBoxOf(TForm* Form);
     // Presses at From, moves there in Steps even steps and releases at To.
     void Drag(TControl* C, TPoint From, TPoint To, int Steps = 4, TZQMouseButton B = zmbLeft);
     // Turns the wheel over the middle of C; positive notches turn it away from the user.

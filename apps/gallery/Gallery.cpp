@@ -6,22 +6,41 @@
 #include <filesystem>
 
 #include "apps/gallery/GalleryPage.h"
+#include "apps/gallery/GalleryPageForm.h"
+#include "cmmctrls/ZQWindowList.h"
 #include "platform/sdl/ZQPresenter.h"
+#include "platform/win/Screen.h"
 #include "platform/win/Windows.h"
 
-TGallery::TGallery(const TGalleryOptions& Options) : FOptions(Options), FPageInfos(GalleryPages())
+TGallery::TGallery(const TGalleryOptions& Options)
+    : FOptions(Options), FPageInfos(GalleryPages()),
+      FPageClasses(RegisterGalleryPageClasses(FPageInfos, Options))
 {
     FMainWindow = std::make_unique<TGalleryMainWindow>(FPageInfos, [this](size_t Index) { OpenPage(Index); });
+    FWindows = std::make_unique<TGalleryWindows>(*FMainWindow, FPageInfos, FPageClasses);
     FPages.resize(FPageInfos.size());
 }
 
-TGallery::~TGallery() = default;
+TGallery::~TGallery()
+{
+    // The page dock forms first: pages docked in them go along, and tell their gallery pages.
+    ZQFreeAllWindows();
+    FWindows.reset();
+    // Then the pages' forms, while the pages are whole: a form's OnDestroy is its page's handler.
+    for (std::unique_ptr<TGalleryPage>& page : FPages)
+        if (page)
+            delete page->GetForm();
+}
 
 TGalleryPage* TGallery::OpenPage(size_t Index)
 {
     std::unique_ptr<TGalleryPage>& page = FPages.at(Index);
-    if (!page)
+    // A page whose form went with a closed window is made anew.
+    if (!page || !page->GetForm()) {
         page = FPageInfos[Index].Make(FOptions);
+        if (auto* form = dynamic_cast<TGalleryPageForm*>(page->GetForm()))
+            form->SetPageClass(FPageClasses.at(Index), FPageInfos[Index].Title);
+    }
     page->GetForm()->Show();
     return page.get();
 }
@@ -29,6 +48,7 @@ TGalleryPage* TGallery::OpenPage(size_t Index)
 void TGallery::ShowStartWindows()
 {
     FMainWindow->GetForm()->Show();
+    FWindows->Restore();
     for (size_t i = 0; i < FPageInfos.size(); ++i)
         if (FPageInfos[i].OpenAtStart && FPageInfos[i].OpenAtStart(FOptions))
             OpenPage(i);
@@ -47,6 +67,28 @@ bool SaveScreen(const std::string& Dir, const std::string& Name)
 }
 } // namespace
 
+bool TGallery::RenderWindowScreenshots(const std::string& Dir)
+{
+    // A window with two pages docked as tabs, and the Window menu listing it and a second one.
+    TForm* main = FMainWindow->GetForm();
+    FWindows->NewWindow();
+    TZQPageDockForm* window = FWindows->DockPage(0);
+    FWindows->DockPage(FPageInfos.size() > 4 ? 4 : 0);
+    window->SetBounds(20, 20, ZQScaleToScreen(660), ZQScaleToScreen(520));
+    FWindows->NewWindow()->Hide();
+    Application->ProcessMessages();
+    bool saved = SaveScreen(Dir, "PageDockWindow");
+    main->Show();
+    Application->ProcessMessages();
+    SendMessage(main->GetHandle(), WM_SYSCOMMAND, SC_KEYMENU, 'w');
+    Application->ProcessMessages();
+    saved = saved && SaveScreen(Dir, main->GetName() + "-window-menu");
+    EndMenu();
+    ZQFreeAllWindows();
+    Application->ProcessMessages();
+    return saved;
+}
+
 int TGallery::RenderScreenshots(const std::string& Dir)
 {
     std::filesystem::create_directories(Dir);
@@ -60,7 +102,7 @@ int TGallery::RenderScreenshots(const std::string& Dir)
     Application->ProcessMessages();
     bool saved = SaveScreen(Dir, main->GetName() + "-menu");
     EndMenu();
-    if (!saved)
+    if (!saved || !RenderWindowScreenshots(Dir))
         return 1;
     main->Hide();
     for (size_t i = 0; i < FPageInfos.size(); ++i) {

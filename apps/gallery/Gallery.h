@@ -9,6 +9,7 @@
 #include "apps/gallery/GalleryMainWindow.h"
 #include "apps/gallery/GalleryOptions.h"
 #include "apps/gallery/GalleryPageRegistry.h"
+#include "apps/gallery/GalleryWindows.h"
 #include "platform/vcl/Forms.h"
 
 class TGalleryPage;
@@ -22,6 +23,7 @@ public:
     int RunInteractive(int QuitAfterMs);
 
     TGalleryMainWindow& GetMainWindow() { return *FMainWindow; }
+    TGalleryWindows& GetWindows() { return *FWindows; }
     size_t GetPageCount() const { return FPageInfos.size(); }
     // Makes the page on first use, then shows it in front; answers it.
     TGalleryPage* OpenPage(size_t Index);
@@ -33,9 +35,13 @@ public:
     void ShowStartWindows();
 
 private:
+    bool RenderWindowScreenshots(const std::string& Dir);
+
     TGalleryOptions FOptions;
     std::vector<TGalleryPageInfo> FPageInfos;
+    std::vector<TClass> FPageClasses;
     // Declared before the pages: the pages' forms go first, then the main form.
     std::unique_ptr<TGalleryMainWindow> FMainWindow;
+    std::unique_ptr<TGalleryWindows> FWindows;
     std::vector<std::unique_ptr<TGalleryPage>> FPages;
 };

@@ -16,7 +16,14 @@ constexpr int ButtonPitch = 31;
 // the screen is wide enough.
 constexpr int PreferredLeft = 700;
 
-TMenuItem* AddMenuItem(TMenuItem* Parent, const String& Caption, TNotifyEvent OnClick = nullptr)
+// The pages' items: the first nine have their number as accelerator.
+String PageItemCaption(size_t Index, const String& Title)
+{
+    return Index < 9 ? "&" + std::to_string(Index + 1) + " " + Title : Title;
+}
+} // namespace
+
+TMenuItem* AddGalleryMenuItem(TMenuItem* Parent, const String& Caption, TNotifyEvent OnClick)
 {
     auto* item = new TMenuItem(Parent->GetMenu());
     item->SetCaption(Caption);
@@ -24,13 +31,6 @@ TMenuItem* AddMenuItem(TMenuItem* Parent, const String& Caption, TNotifyEvent On
     Parent->Add(item);
     return item;
 }
-
-// The pages' items: the first nine have their number as accelerator.
-String PageItemCaption(size_t Index, const String& Title)
-{
-    return Index < 9 ? "&" + std::to_string(Index + 1) + " " + Title : Title;
-}
-} // namespace
 
 TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Pages,
                                        std::function<void(size_t Index)> OpenPage)
@@ -63,12 +63,13 @@ TGalleryMainWindow::TGalleryMainWindow(const std::vector<TGalleryPageInfo>& Page
     }
     FMenu = new TMainMenu(FForm);
     FMenu->SetName("MainMenu");
-    TMenuItem* pages = AddMenuItem(FMenu->GetItems(), "&Pages");
+    TMenuItem* pages = AddGalleryMenuItem(FMenu->GetItems(), "&Pages");
     for (size_t i = 0; i < Pages.size(); ++i)
-        AddMenuItem(pages, PageItemCaption(i, Pages[i].Title), [OpenPage, i](TObject*) { OpenPage(i); });
-    TMenuItem* help = AddMenuItem(FMenu->GetItems(), "&Help");
-    AddMenuItem(help, "&About...",
-                [](TObject*) { MessageDlg(ZQAboutText(), mtInformation, TMsgDlgButtons{mbOK}, 0); });
+        AddGalleryMenuItem(pages, PageItemCaption(i, Pages[i].Title),
+                           [OpenPage, i](TObject*) { OpenPage(i); });
+    TMenuItem* help = AddGalleryMenuItem(FMenu->GetItems(), "&Help");
+    AddGalleryMenuItem(help, "&About...",
+                       [](TObject*) { MessageDlg(ZQAboutText(), mtInformation, TMsgDlgButtons{mbOK}, 0); });
     FForm->SetMenu(FMenu);
     FForm->SetClientHeight(clientHeight); // the bar takes its height from the window, not the buttons
 

@@ -11,6 +11,9 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/StdCtrls.h"
 
+// Appends an item to a menu of the gallery's menu bar.
+TMenuItem* AddGalleryMenuItem(TMenuItem* Parent, const String& Caption, TNotifyEvent OnClick = nullptr);
+
 class TGalleryMainWindow
 {
 public:

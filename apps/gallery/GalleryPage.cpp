@@ -1,11 +1,13 @@
 #include "apps/gallery/GalleryPage.h"
 
 #include "apps/gallery/GalleryForms.h"
+#include "apps/gallery/GalleryPageForm.h"
 #include "platform/vcl/Streaming.h"
 
 TGalleryPage::~TGalleryPage()
 {
-    delete FForm;
+    if (!FFormOwnsPage)
+        delete FForm;
 }
 
 void TGalleryPage::Load(const std::string& FormName)
@@ -17,7 +19,10 @@ void TGalleryPage::Load(const std::string& FormName)
             text = f.Text;
     if (!text)
         throw Exception("The gallery has no form file named " + FormName);
-    Application->CreateForm(FForm); // the first page made is the main form
+    TGalleryPageForm* form = nullptr;
+    Application->CreateForm(form); // the first page made is the main form
+    FForm = form;
+    form->SetPage(this);
     RegisterHandlers(FForm);
     ReadComponentFromText(text, FForm);
 }

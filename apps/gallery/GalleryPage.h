@@ -14,6 +14,10 @@ public:
     // Puts the page into the state its screenshot shows (the form is shown and active).
     virtual void PrepareScreenshot() {}
     const std::string& GetName() const { return FName; }
+    // The form went without the page (docked into a window that was closed): the page has none.
+    void FormDestroyed() { FForm = nullptr; }
+    // The form owns the page from now on and frees it; the page then leaves the form alone.
+    void SetFormOwnsPage() { FFormOwnsPage = true; }
 
 protected:
     // Creates the form, lets the page register its handlers, then reads the form file.
@@ -21,12 +25,13 @@ protected:
     virtual void RegisterHandlers(TForm* Form) = 0;
     template <typename T> T* Find(const char* Name) const
     {
-        return dynamic_cast<T*>(FForm->FindComponent(Name));
+        return FForm ? dynamic_cast<T*>(FForm->FindComponent(Name)) : nullptr;
     }
 
 private:
     TForm* FForm = nullptr;
     std::string FName;
+    bool FFormOwnsPage = false;
 };
 
 class TEditsPage : public TGalleryPage

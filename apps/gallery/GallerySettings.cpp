@@ -49,3 +49,9 @@ bool ZQSaveGallerySettings(String* Error)
         return false;
     }
 }
+
+void ZQForgetGallerySettings()
+{
+    Settings().Reset();
+    OpenError().clear();
+}

@@ -9,3 +9,6 @@
 IZQValueStorage* ZQGallerySettings(String* Error = nullptr);
 // Writes the settings file; false, with Error set, when that fails.
 bool ZQSaveGallerySettings(String* Error = nullptr);
+// Forgets the opened storage without saving it, so that the next ZQGallerySettings reads the
+// file again (as a new run of the gallery would).
+void ZQForgetGallerySettings();

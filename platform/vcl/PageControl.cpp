@@ -293,7 +293,11 @@ void TPageControl::UpdateTabs()
     if (!HandleAllocated())
         return;
     HWND h = GetHandleNoCreate();
-    SendMessage(h, TCM_DELETEALLITEMS, 0, 0);
+    // The window's tabs are set over in place rather than made anew, so that a tab whose text
+    // stays keeps what the window measured of it: with many pages, measuring every tab again at
+    // every change would cost the square of their number.
+    int have = int(SendMessage(h, TCM_GETITEMCOUNT, 0, 0));
+    int count = 0;
     for (TTabSheet* page : FPages) {
         if (!page->GetTabVisible())
             continue;
@@ -303,9 +307,12 @@ void TPageControl::UpdateTabs()
         item.pszText = caption.data();
         item.iImage = page->GetImageIndex();
         item.lParam = reinterpret_cast<LPARAM>(page);
-        SendMessage(h, TCM_INSERTITEM, SendMessage(h, TCM_GETITEMCOUNT, 0, 0),
+        SendMessage(h, count < have ? TCM_SETITEM : TCM_INSERTITEM, WPARAM(count),
                     reinterpret_cast<LPARAM>(&item));
+        ++count;
     }
+    while (have > count)
+        SendMessage(h, TCM_DELETEITEM, WPARAM(--have), 0);
     if (FActivePage && FActivePage->GetTabIndex() >= 0)
         SendMessage(h, TCM_SETCURSEL, WPARAM(FActivePage->GetTabIndex()), 0);
     Realign();

@@ -42,8 +42,16 @@ void EnsureVisible(TTabControlState& S, int Index)
         return;
     if (Index < S.First)
         S.First = Index;
-    while (S.First < Index && TabItemRect(S, Index).right > TabRowLimit(S))
+    // The right edge of the tab with S.First shown first, kept as the row scrolls: one walk over
+    // the tabs, not one per step. The limit changes only when the arrows come.
+    int right = TabItemRect(S, Index).right;
+    int limit = TabRowLimit(S);
+    while (S.First < Index && right > limit) {
+        right -= TabItemWidth(S, S.First);
         ++S.First;
+        if (S.First == 1)
+            limit = TabRowLimit(S);
+    }
 }
 
 // Selects Index as a user's choice: the parent may refuse it first and hears of it after.
@@ -78,8 +86,10 @@ void CopyText(const std::string& Text, char* Dest, int Max)
 
 void ApplyItem(TTabItem& Item, const TCITEM& Info)
 {
-    if ((Info.mask & TCIF_TEXT) && Info.pszText)
+    if ((Info.mask & TCIF_TEXT) && Info.pszText && Item.Text != Info.pszText) {
         Item.Text = Info.pszText;
+        Item.TextWidth = -1;
+    }
     if (Info.mask & TCIF_IMAGE)
         Item.Image = Info.iImage;
     if (Info.mask & TCIF_PARAM)
@@ -123,7 +133,7 @@ LRESULT DeleteItem(TTabControlState& S, int Index)
     S.Focus = AfterDelete(S.Focus, Index);
     S.Hot = -1;
     S.First = std::clamp(S.First, 0, std::max(0, int(S.Items.size()) - 1));
-    if (S.First > 0 && !TabNeedsArrows(S))
+    if (S.First > 0 && TabRowFits(S))
         S.First = 0;
     Redraw(S);
     return TRUE;
@@ -265,7 +275,8 @@ LRESULT TabControlProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_PAINT: Paint(*s, reinterpret_cast<HDC>(WParam)); return 0;
     case WM_ERASEBKGND: return 1; // painting covers every pixel
     case WM_SIZE:
-        if (s->First > 0 && !TabNeedsArrows(*s))
+        // A row that fits once the control is wide enough shows from its first tab again.
+        if (s->First > 0 && TabRowFits(*s))
             s->First = 0;
         Redraw(*s);
         return 0;
@@ -280,6 +291,8 @@ LRESULT TabControlProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     case WM_ENABLE: Redraw(*s); return 0;
     case WM_SETFONT:
         s->Font = reinterpret_cast<HFONT>(WParam);
+        for (TTabItem& item : s->Items)
+            item.TextWidth = -1;
         if (LOWORD(uintptr_t(LParam)))
             Redraw(*s);
         return 0;

@@ -20,7 +20,9 @@ int TextWidth(const TTabControlState& S, const std::string& Text)
 
 int ItemWidth(const TTabControlState& S, const TTabItem& Item)
 {
-    int w = 2 * TabPadX + TextWidth(S, Item.Text);
+    if (Item.TextWidth < 0)
+        Item.TextWidth = TextWidth(S, Item.Text);
+    int w = 2 * TabPadX + Item.TextWidth;
     if (S.Images && Item.Image >= 0)
         w += S.Images->ImageSize().cx + ImageGap;
     return w;
@@ -41,6 +43,11 @@ int TotalWidth(const TTabControlState& S)
     return w;
 }
 } // namespace
+
+int TabItemWidth(const TTabControlState& S, int Index)
+{
+    return ItemWidth(S, S.Items[size_t(Index)]);
+}
 
 int TabItemHeight(const TTabControlState& S)
 {
@@ -71,11 +78,16 @@ RECT TabItemRect(const TTabControlState& S, int Index)
     return RECT{x, TabRowTop, x + ItemWidth(S, S.Items[size_t(Index)]), TabRowBottom(S)};
 }
 
+bool TabRowFits(const TTabControlState& S)
+{
+    return (GetWindowLong(S.Wnd, GWL_STYLE) & TCS_MULTILINE) || 2 + TotalWidth(S) <= ClientWidth(S) - 2;
+}
+
 bool TabNeedsArrows(const TTabControlState& S)
 {
     if (GetWindowLong(S.Wnd, GWL_STYLE) & TCS_MULTILINE)
         return false;
-    return S.First > 0 || 2 + TotalWidth(S) > ClientWidth(S) - 2;
+    return S.First > 0 || !TabRowFits(S);
 }
 
 RECT TabArrowRect(const TTabControlState& S, bool Right)

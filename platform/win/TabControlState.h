@@ -12,6 +12,9 @@ struct TTabItem
     std::string Text;
     int Image = -1;
     LPARAM Param = 0;
+    // The text's width in the control's font, measured on first need: measuring is slow, and
+    // laying out a row of many tabs asks for every width again and again.
+    mutable int TextWidth = -1;
 };
 
 struct TTabControlState
@@ -36,10 +39,13 @@ constexpr int TabRowTop = 2;
 constexpr int TabPadX = 6;
 int TabItemHeight(const TTabControlState& S);
 int TabRowBottom(const TTabControlState& S);
+int TabItemWidth(const TTabControlState& S, int Index);
 // The rectangle of tab Index as the row is scrolled now (it may lie left of the client area).
 RECT TabItemRect(const TTabControlState& S, int Index);
 // Whether the tabs need the scroll arrows, where those are, and where the row is cut off.
 bool TabNeedsArrows(const TTabControlState& S);
+// Whether every tab fits in the row shown from the first one, without arrows.
+bool TabRowFits(const TTabControlState& S);
 RECT TabArrowRect(const TTabControlState& S, bool Right);
 int TabRowLimit(const TTabControlState& S);
 bool TabCanScrollRight(const TTabControlState& S);

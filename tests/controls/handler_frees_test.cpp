@@ -17,6 +17,7 @@
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/PageControl.h"
 #include "platform/vcl/RadioButton.h"
 #include "platform/vcl/Streaming.h"
 #include "tests/support/NamedCases.h"
@@ -49,7 +50,18 @@ const char* const CNoTreeViewInput =
 const char* const CNoColorInput =
     "colour-control events are not provoked here yet: the colour controls arrived "
     "after this table, and handlers that free them from these events are untested";
+// The page control fills a page dock form: the form's own client area is never under the pointer.
+const char* const CPageDockFormFilled =
+    "a page dock form is filled by its page control, which takes every click and key on it";
 const TUnprovokable CUnprovokable[] = {
+    {"TZQPageDockForm", "OnClick", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnKeyDown", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnKeyPress", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnKeyUp", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnMouseDown", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnMouseMove", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnMouseUp", CPageDockFormFilled},
+    {"TZQPageDockForm", "OnClose", "a page dock form frees itself when it closes, without asking OnClose"},
     {"TZQBrushStylePicker", "OnBrushStyleChanged", CNoColorInput},
     {"TZQColorGrid", "OnColorChanged", CNoColorInput},
     {"TZQColorPicker", "OnColorChanged", CNoColorInput},
@@ -396,17 +408,23 @@ protected:
         ZQInputMouseButton(corner.x + 30, corner.y + 20, zmbLeft, false);
         Pump();
     }
-    TPoint CloseBoxOf(TForm* Form)
+    // Two pages for a page control to turn between (they cover it, so only page changes use them).
+    void AddTwoPages()
     {
-        RECT r;
-        HWND h = Form->GetHandle();
-        GetWindowRect(h, &r);
-        for (int y = r.top; y < r.top + 30; ++y)
-            for (int x = r.right - 1; x > r.right - 60; --x)
-                if (SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
-                    return TPoint{x, y};
-        ADD_FAILURE() << "the form has no close box";
-        return TPoint{r.right - 5, r.top + 5};
+        if (auto* pages = dynamic_cast<TPageControl*>(Target))
+            for (const char* caption : {"One", "Two"}) {
+                auto* sheet = new TTabSheet(Host);
+                sheet->SetCaption(caption);
+                sheet->SetPageControl(pages);
+            }
+    }
+    // Clicks the tab of a page control's second page.
+    void ClickSecondTab()
+    {
+        RECT r{};
+        SendMessage(dynamic_cast<TWinControl*>(Target)->GetHandle(), TCM_GETITEMRECT, 1,
+                    reinterpret_cast<LPARAM>(&r));
+        ClickAt(Target->ClientToScreen(TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     }
     // Clicks a button of the player (the target), at a screen point taken before the click.
     void PressPlayerButton(TZQPlayerButton Button)
@@ -507,10 +525,12 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              F.ClickAt(F.HelperPoint);
          }},
         // A combo box changes its text by a choice from the list; the edits by typing.
-        {"OnChange", nullptr,
+        {"OnChange", [](T& F) { F.AddTwoPages(); },
          [focusThenType](T& F) {
              if (dynamic_cast<TZQCustomComboBox*>(F.Target))
                  F.ChooseFromList();
+             else if (dynamic_cast<TPageControl*>(F.Target))
+                 F.ClickSecondTab();
              else
                  focusThenType(F);
          }},
@@ -528,7 +548,14 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
          }},
         // The list view's events: clicks on its rows and its header, label editing by F2, and
         // painting the rows of a virtual list. No input adds or deletes items: the program does.
-        {"OnChanging", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
+        // A page control asks before it turns to the page of the tab clicked.
+        {"OnChanging", [](T& F) { F.AddTwoPages(); },
+         [](T& F) {
+             if (dynamic_cast<TPageControl*>(F.Target))
+                 F.ClickSecondTab();
+             else
+                 F.ClickAt(F.Centre);
+         }},
         {"OnSelectItem", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnColumnClick", nullptr,
          [](T& F) {

@@ -10,8 +10,9 @@ class TCountingStorage final : public IZQValueStorage,
                                public IZQValueStorageChanges
 {
 public:
-    TCountingStorage(TComPtr<IZQValueStorage> Inner, bool OfferChangeCount)
-        : FInner(std::move(Inner)), FOfferChangeCount(OfferChangeCount)
+    // Without OfferDirectory it answers values only, with no way to move between keys.
+    TCountingStorage(TComPtr<IZQValueStorage> Inner, bool OfferChangeCount, bool OfferDirectory = true)
+        : FInner(std::move(Inner)), FOfferChangeCount(OfferChangeCount), FOfferDirectory(OfferDirectory)
     {
         Supports(FInner.Get(), FDir);
         Supports(FInner.Get(), FChanges);
@@ -23,7 +24,7 @@ public:
     {
         if (IID == IZQValueStorage::IID || IID == IInterface::IID)
             *Obj = static_cast<IZQValueStorage*>(this);
-        else if (IID == IZQValueStorageDirectory::IID)
+        else if (IID == IZQValueStorageDirectory::IID && FOfferDirectory)
             *Obj = static_cast<IZQValueStorageDirectory*>(this);
         else if (IID == IZQValueStorageChanges::IID && FOfferChangeCount && FChanges)
             *Obj = static_cast<IZQValueStorageChanges*>(this);
@@ -70,5 +71,6 @@ private:
     TComPtr<IZQValueStorageDirectory> FDir;
     TComPtr<IZQValueStorageChanges> FChanges;
     bool FOfferChangeCount;
+    bool FOfferDirectory;
     int32_t FRefs = 0;
 };

@@ -321,6 +321,29 @@ TEST_F(TabControlTest, ArrowsScrollARowThatDoesNotFit)
     EXPECT_EQ(ItemRect(h, 0).left, first.left) << "selecting a tab scrolls it into view";
 }
 
+TEST_F(TabControlTest, ARowScrolledWhileNarrowShowsFromItsStartOnceItFits)
+{
+    HWND h = MakeTabs({"First page", "Second page", "Third page"}, 0, 120);
+    RECT start = ItemRect(h, 0);
+    SendMessage(h, TCM_SETCURSEL, 2, 0); // scrolls the row to show the last tab
+    ASSERT_GT(start.left, ItemRect(h, 0).left);
+    SetWindowPos(h, nullptr, 0, 0, 480, 200, SWP_NOMOVE | SWP_NOZORDER);
+    ZQPumpWindowMessages();
+    EXPECT_EQ(ItemRect(h, 0).left, start.left);
+    TCHITTESTINFO hit;
+    hit.pt = Centre(ItemRect(h, 0));
+    EXPECT_EQ(SendMessage(h, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)), 0) << "no arrows cover the row";
+    // Many tabs, each measured once: a long row still lays out at once.
+    std::vector<std::string> many(2000, "A page with a long caption");
+    HWND big = MakeTabs(many, 0, 300);
+    for (int i = 0; i < 2000; i += 97)
+        SendMessage(big, TCM_SETCURSEL, WPARAM(i), 0);
+    SendMessage(big, TCM_SETCURSEL, 1999, 0);
+    EXPECT_EQ(CurSel(big), 1999);
+    EXPECT_GT(ItemRect(big, 1999).left, 0) << "the last tab scrolled into view";
+    EXPECT_LE(ItemRect(big, 1999).right, 300);
+}
+
 TEST_F(TabControlTest, ParentMayDestroyTheControlWhenTheSelectionChanges)
 {
     HWND h = MakeTabs({"One", "Two"});
