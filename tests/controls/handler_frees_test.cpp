@@ -745,7 +745,36 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Press(VK_TAB);
         F.Press(VK_RIGHT);
     };
+    // The tree view's node button, a double click on a label, a second click on the selected one,
+    // and an edit that loses the focus.
+    auto betaButton = [](T& F) { F.ClickAt(F.ExpandButton); };
+    auto betaDoubleClick = [](T& F) { F.DoubleClickAt(F.NodePoints["Beta"]); };
+    auto secondClick = [](T& F) {
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.AdvanceTime(1000); // not a double click
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.AdvanceTime(600);
+    };
+    auto editThenLeave = [](T& F) {
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.Press(VK_F2);
+        F.Type("x");
+        F.ClickAt(F.HelperPoint);
+    };
+    // The colour picker's popup worked by keys.
+    auto pickByKeys = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_DOWN, {ssAlt});
+        F.Press(VK_RIGHT);
+        F.Press(VK_RETURN);
+    };
     static const std::vector<TOtherWay> list = {
+        {"TZQTreeView", "ByButton", {"OnExpanding", nullptr, betaButton}},
+        {"TZQTreeView", "ByButton", {"OnExpanded", nullptr, betaButton}},
+        {"TZQTreeView", "ByDoubleClick", {"OnExpanded", nullptr, betaDoubleClick}},
+        {"TZQTreeView", "BySecondClick", {"OnEditing", nullptr, secondClick}},
+        {"TZQTreeView", "ByLeavingTheEdit", {"OnEdited", nullptr, editThenLeave}},
+        {"TZQColorPicker", "ByKeys", {"OnColorChanged", nullptr, pickByKeys}},
         {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
         {"TButton", "BySpace", {"OnClick", nullptr, space}},
         {"TButton", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},
