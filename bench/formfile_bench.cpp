@@ -51,6 +51,16 @@ void BM_ReadForm(benchmark::State& State)
 
 BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One read and free and nothing else, for counting instructions under callgrind, which no other load
+// on the machine changes:
+//   valgrind --tool=callgrind --toggle-collect='*ReadOnce*' build/bench/formfile_bench --read-once=10000
+[[gnu::noinline]] void ReadOnce(const String& Text)
+{
+    auto* form = new TForm(Application);
+    ReadComponentFromText(Text, form);
+    delete form;
+}
+
 class TFigures : public benchmark::ConsoleReporter
 {
 public:
@@ -80,6 +90,12 @@ int main(int argc, char** argv)
     ZQInitApplication();
     ZQPackageLoad();
     RegisterClasses({TForm::StaticClass(), TLabel::StaticClass()});
+    if (argc == 2 && std::string(argv[1]).rfind("--read-once=", 0) == 0) {
+        ReadOnce(FormText(std::stoll(argv[1] + 12)));
+        ZQPackageUnload();
+        ZQDoneApplication();
+        return 0;
+    }
     GTexts[1000] = FormText(1000);
     GTexts[10000] = FormText(10000);
 

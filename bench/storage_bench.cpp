@@ -65,6 +65,15 @@ void BM_Save(benchmark::State& State)
 BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One load and nothing else, for counting instructions under callgrind, which no other load on the
+// machine changes:
+//   valgrind --tool=callgrind --toggle-collect='*LoadOnce*' build/bench/storage_bench --load-once=100000
+[[gnu::noinline]] void LoadOnce(const std::string& File)
+{
+    auto storage = ZQCreateFileStorage(File);
+    benchmark::DoNotOptimize(storage.Get());
+}
+
 class TFigures : public benchmark::ConsoleReporter
 {
 public:
@@ -96,6 +105,13 @@ int main(int argc, char** argv)
         return 1;
     }
     GDir = pattern;
+    if (argc == 2 && std::string(argv[1]).rfind("--load-once=", 0) == 0) {
+        int64_t count = std::stoll(argv[1] + 12);
+        MakeFile(count);
+        LoadOnce(FileFor(count));
+        std::filesystem::remove_all(GDir);
+        return 0;
+    }
     MakeFile(10000);
     MakeFile(100000);
 
