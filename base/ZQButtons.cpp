@@ -121,11 +121,12 @@ void TZQGraphicBtnBase::Click()
 
 void TZQGraphicBtnBase::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    TFreedWatch watch(this); // OnMouseDown may free the button
     TZQWindowlessControl::MouseDown(Button, Shift, X, Y);
-    if (Button != mbLeft || !GetEnabled())
+    if (watch.Freed() || Button != mbLeft || !GetEnabled())
         return;
     if (FAssociatedControl && FAssociatedControl->CanFocus() && !FAssociatedControl->Focused()) {
-        TFreedWatch watch(this); // the control's OnEnter may free it, and this button with it
+        // the control's OnEnter may free it, and this button with it
         FAssociatedControl->SetFocus();
         if (watch.Freed())
             return;
@@ -139,8 +140,9 @@ void TZQGraphicBtnBase::MouseDown(TMouseButton Button, TShiftState Shift, int X,
 
 void TZQGraphicBtnBase::MouseMove(TShiftState Shift, int X, int Y)
 {
+    TFreedWatch watch(this); // OnMouseMove may free the button
     TZQWindowlessControl::MouseMove(Shift, X, Y);
-    if (FTracking) {
+    if (!watch.Freed() && FTracking) {
         TRect r = Rect(0, 0, FWidth, FHeight);
         SetPressed(PtInRect(&r, POINT{X, Y}));
     }
@@ -156,8 +158,9 @@ void TZQGraphicBtnBase::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
         click = PtInRect(&r, POINT{X, Y}) && !FRepeated;
         SetPressed(false);
     }
+    TFreedWatch watch(this); // OnMouseUp may free the button
     TZQWindowlessControl::MouseUp(Button, Shift, X, Y);
-    if (click)
+    if (click && !watch.Freed())
         Click(); // last: a click handler may free the button
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BestTimes.h"
 #include "controls/ZQControls.h"
 #include "design/ZQPackage.h"
 #include "platform/vcl/Forms.h"
@@ -61,26 +62,6 @@ BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Re
     delete form;
 }
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    // The best of the repetitions: the machine is shared, and other work only ever adds time.
-    std::map<std::string, double> MsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
-            if (!fresh)
-                it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,7 +80,7 @@ int main(int argc, char** argv)
     GTexts[1000] = FormText(1000);
     GTexts[10000] = FormText(10000);
 
-    TFigures figures;
+    TBestTimes figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     double small = figures.MsPerIter["BM_ReadForm/1000"], big = figures.MsPerIter["BM_ReadForm/10000"];
     if (small > 0 && big > 0)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/ZQCommon.h"
+#include "bench/BestTimes.h"
 
 namespace {
 
@@ -74,26 +75,6 @@ BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repe
     benchmark::DoNotOptimize(storage.Get());
 }
 
-class TFigures : public benchmark::ConsoleReporter
-{
-public:
-    // The best of the repetitions: the machine is shared, and other work only ever adds time.
-    std::map<std::string, double> MsPerIter;
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& r : Runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find("/repeats:"));
-            auto [it, fresh] = MsPerIter.emplace(name, r.GetAdjustedRealTime());
-            if (!fresh)
-                it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,7 +96,7 @@ int main(int argc, char** argv)
     MakeFile(10000);
     MakeFile(100000);
 
-    TFigures figures;
+    TBestTimes figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     for (const char* what : {"BM_Load", "BM_Save"}) {
         double small = figures.MsPerIter[std::string(what) + "/10000"],

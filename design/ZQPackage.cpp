@@ -1,5 +1,8 @@
 #include "design/ZQPackage.h"
 
+#include "base/ZQButton.h"
+#include "base/ZQGraphicButton.h"
+#include "base/ZQWinMMPlayer.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "controls/ZQControls.h"
 #include "gdictrls/ZQGdiCtrls.h"
@@ -31,7 +34,10 @@ const std::vector<TClass>& ZQPackageClasses()
                                                 TZQColorPicker::StaticClass(),
                                                 TZQBrushStylePicker::StaticClass(),
                                                 TZQPenBrushPreview::StaticClass(),
-                                                TZQPersistentData::StaticClass()};
+                                                TZQPersistentData::StaticClass(),
+                                                TZQButton::StaticClass(),
+                                                TZQGraphicButton::StaticClass(),
+                                                TZQWinMMPlayer::StaticClass()};
     return classes;
 }
 

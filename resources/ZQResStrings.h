@@ -10,3 +10,6 @@ inline constexpr const char* RStrCaptionOther = "O&ther";
 inline constexpr const char* RStrUnregisteredTreeNodeClass = "Unregistered Tree Node Class: %s";
 inline constexpr const char* RStrNoneCaption = "<None>";
 inline constexpr const char* RStrInvalidColorCount = "Inavlid Color Count %d, must be between %d and %d.";
+inline constexpr const char* RStrEditColors = "Edit Colors ...";
+inline constexpr const char* RStrAddSeparator = "Add separator";
+inline constexpr const char* RStrAddDivider = "Add divider";

@@ -47,6 +47,27 @@ def form_seeds():
     write("formfile", "deep_nesting.dfm", "\n".join(lines) + "\n")
 
 
+def richtext_seeds():
+    os.makedirs(os.path.join(ROOT, "richtext"), exist_ok=True)
+    head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Sans;}{\\f1 Serif;}}{\\colortbl;\\red255\\green0\\blue0;}"
+    # Groups nested past the depth the reader tracks, with formats changing inside.
+    depth = 17000
+    write("richtext", "deep_groups.rtf", head + "a" + "{" * depth + "\\b x" + "}" * depth + "z}")
+    # Many short runs with changing formats, as a large document has them.
+    runs = []
+    for i in range(2000):
+        runs.append("{\\f%d\\fs%d%s%s\\cf%d r%d}" % (i % 2, 16 + i % 20, "\\b" if i % 3 == 0 else "",
+                                                    "\\i" if i % 5 == 0 else "", i % 3, i))
+        if i % 40 == 0:
+            runs.append("\\par\\pard\\q%s\\li%d " % ("lrcj"[i % 4], i % 1000))
+    write("richtext", "many_runs.rtf", head + "".join(runs) + "}")
+    # Binary data whose length runs past the end.
+    write("richtext", "bin_past_end.rtf", head + "a{\\pict\\bin2000000000 xyz")
+    # Unicode with skip counts, surrogate pairs and hex fallbacks.
+    write("richtext", "unicode.rtf", head + "\\uc2\\u-10179\\'3f\\'3f\\u-8704??{\\uc0\\u8364}\\u252?\\'e4\\par}")
+
+
 if __name__ == "__main__":
     storage_seeds()
     form_seeds()
+    richtext_seeds()

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlKeyMap.h"
+#include "platform/sdl/SdlSound.h"
 #include "platform/win/Ime.h"
 #include "platform/win/Screen.h"
 #include "platform/win/Window.h"
@@ -292,6 +293,7 @@ bool ZQPresenterStart(const char* Title, int Width, int Height, TZQPresenterMode
     ZQSetWaitHook(ZQPresenterPump);
     ZQSetClipboardHooks(TZQClipboardHooks{TDesktopClipboard::SetText, TDesktopClipboard::GetText,
                                           TDesktopPrimary::SetText, TDesktopPrimary::GetText});
+    ZQSetSoundDriver(&ZQSdlSoundDriver());
     return true;
 }
 
@@ -329,6 +331,7 @@ void ZQPresenterStop()
     Current = nullptr;
     ZQSetWaitHook(nullptr);
     ZQSetClipboardHooks(TZQClipboardHooks{});
+    ZQSetSoundDriver(nullptr);
     SDL_StopTextInput();
     Destroy(*p);
     delete p;

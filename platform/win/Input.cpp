@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/win/Clipboard.h"
+#include "platform/win/MMSystem.h"
 #include "platform/win/MenuObject.h"
 #include "platform/win/Screen.h"
 
@@ -509,6 +510,7 @@ void ZQResetWindowSystem()
     ZQScreenSetPixelsPerInch(96);
     ZQImeReset();
     ZQResetMenus();
+    ZQResetSound();
     ZQResetTimers();
     ZQResetClipboard();
     ZQMarkScreenChanged();

@@ -5,6 +5,7 @@
 #include "platform/win/CommCtrl.h"
 #include "platform/win/Gdi.h"
 #include "platform/win/Ime.h"
+#include "platform/win/MMSystem.h"
 #include "platform/win/Menu.h"
 #include "platform/win/Screen.h"
 #include "platform/win/ScrollBar.h"

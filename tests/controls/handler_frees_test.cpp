@@ -12,6 +12,7 @@
 #include "base/ZQCtlUtils.h"
 #include "base/ZQMemoryStorage.h"
 #include "base/ZQValueStoragePersistentData.h"
+#include "base/ZQWinMMPlayer.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Button.h"
@@ -22,6 +23,7 @@
 #include "tests/support/NamedCases.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestStream.h"
+#include "tests/support/WaveFiles.h"
 
 namespace {
 
@@ -280,6 +282,11 @@ protected:
             items->AddChild(items->Add(nullptr, "Beta"), "Three");
             alpha->Expand(false);
         }
+        if (auto* player = dynamic_cast<TZQWinMMPlayer*>(Target)) {
+            String file = Folder.File("sound.wav");
+            TTempFolder::WriteBytes(file, ZQWaveImage(1, 8000, 8, ZQRampSamples(800, 1, 8)));
+            player->SetFileName(file);
+        }
         Pump();
     }
     TCustomTreeView* Tree() const { return dynamic_cast<TCustomTreeView*>(Target); }
@@ -449,6 +456,12 @@ protected:
         ADD_FAILURE() << "the form has no close box";
         return TPoint{r.right - 5, r.top + 5};
     }
+    // Clicks a button of the player (the target), at a screen point taken before the click.
+    void PressPlayerButton(TZQPlayerButton Button)
+    {
+        TRect r = dynamic_cast<TZQWinMMPlayer*>(Target)->ButtonRect(Button);
+        ClickAt(Target->ClientToScreen(TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    }
     // Opens the list, moves its selection and takes the row with Enter.
     void ChooseFromList()
     {
@@ -602,6 +615,13 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         {"OnResize", fillHost, resizeHost},
         {"OnCanResize", fillHost, resizeHost},
         {"OnConstrainedResize", fillHost, resizeHost},
+        // The player's Play button, then the end of its sound.
+        {"OnStateChange", nullptr, [](T& F) { F.PressPlayerButton(pbPlay); }},
+        {"OnDone", nullptr,
+         [](T& F) {
+             F.PressPlayerButton(pbPlay);
+             F.AdvanceTime(200);
+         }},
         // The form's own events.
         {"OnActivate", otherForm,
          [](T& F) {
@@ -768,6 +788,9 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Press(VK_RIGHT);
         F.Press(VK_RETURN);
     };
+    auto playing = [](T& F) { dynamic_cast<TZQWinMMPlayer*>(F.Target)->Play(); };
+    auto pauseButton = [](T& F) { F.PressPlayerButton(pbPause); };
+    auto stopButton = [](T& F) { F.PressPlayerButton(pbStop); };
     static const std::vector<TOtherWay> list = {
         {"TZQTreeView", "ByButton", {"OnExpanding", nullptr, betaButton}},
         {"TZQTreeView", "ByButton", {"OnExpanded", nullptr, betaButton}},
@@ -775,6 +798,9 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         {"TZQTreeView", "BySecondClick", {"OnEditing", nullptr, secondClick}},
         {"TZQTreeView", "ByLeavingTheEdit", {"OnEdited", nullptr, editThenLeave}},
         {"TZQColorPicker", "ByKeys", {"OnColorChanged", nullptr, pickByKeys}},
+        {"TZQWinMMPlayer", "ByPauseButton", {"OnStateChange", playing, pauseButton}},
+        {"TZQWinMMPlayer", "ByStopButton", {"OnStateChange", playing, stopButton}},
+        {"TZQWinMMPlayer", "BySpace", {"OnStateChange", nullptr, space}},
         {"TButton", "ByEscapeAsCancel", {"OnClick", cancel, escape}},
         {"TButton", "BySpace", {"OnClick", nullptr, space}},
         {"TButton", "ByMnemonic", {"OnClick", withMnemonic, mnemonic}},

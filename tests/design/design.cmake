@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES ctrlsreg_test.cpp)

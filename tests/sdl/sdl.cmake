@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES sdl_sound_test.cpp)

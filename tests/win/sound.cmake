@@ -1,0 +1,1 @@
+list(APPEND ZQ_SOURCES sound_test.cpp)
