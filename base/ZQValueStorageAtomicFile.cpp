@@ -1,5 +1,6 @@
 #include "base/ZQValueStorageAtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,9 @@ bool ZQReadWholeFile(const String& FileName, String& Contents)
     if (!S_ISREG(st.st_mode))
         Fail(routine, FileName, "is not a regular file");
     String data;
+    // The whole file in one buffer from the start: growing it by doubling would copy it over and
+    // over, which is what costs at the sizes where it matters.
+    data.reserve(size_t(std::min<int64_t>(int64_t(st.st_size), int64_t(MaxFileSize) + 1)));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);

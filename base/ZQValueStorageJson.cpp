@@ -266,8 +266,10 @@ public:
     }
     bool string(std::string& V)
     {
+        // Copied, not taken: V is the parser's token buffer, which would otherwise grow anew,
+        // character by character, for every string of the file.
         TScalar s = TScalar::Of(TScalar::kString, String());
-        s.Str = std::move(V);
+        s.Str = V;
         return Scalar(std::move(s));
     }
     bool binary(nlohmann::json::binary_t&) { return Scalar(TScalar::Of(TScalar::kNull, "binary data")); }

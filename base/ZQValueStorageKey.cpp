@@ -45,40 +45,50 @@ template <typename T> int32_t TZQValueStorageKey::TNamedEntries<T>::IndexOf(cons
     if (FSlots.empty())
         return -1;
     const size_t hash = HashOf(Folded), mask = FSlots.size() - 1;
+    // The slot's copy of the hash turns away other names without reading their entries.
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        int32_t entry = FSlots[i];
-        if (entry < 0)
+        const TSlot& slot = FSlots[i];
+        if (slot.Entry < 0)
             return -1;
-        const TEntry& e = FEntries[size_t(entry)];
-        if (e.Hash == hash && FoldTextUnicode(e.Name) == Folded)
-            return entry;
+        if (slot.Hash == hash && FoldTextUnicode(FEntries[size_t(slot.Entry)].Name) == Folded)
+            return slot.Entry;
     }
 }
 
-template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Index(int32_t Entry)
+template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Index(int32_t Entry, size_t Hash)
 {
     const size_t mask = FSlots.size() - 1;
-    size_t i = FEntries[size_t(Entry)].Hash & mask;
-    while (FSlots[i] >= 0)
+    size_t i = Hash & mask;
+    while (FSlots[i].Entry >= 0)
         i = (i + 1) & mask;
-    FSlots[i] = Entry;
+    FSlots[i] = TSlot{Entry, Hash};
 }
 
 template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Rebuild(size_t SlotCount)
 {
-    FSlots.assign(SlotCount, -1);
+    FSlots.assign(SlotCount, TSlot{});
     for (int32_t i = 0; i < GetCount(); ++i)
-        Index(i);
+        Index(i, FEntries[size_t(i)].Hash);
+}
+
+template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Grow()
+{
+    // From the old slots alone: the entries, far larger, are not read again.
+    std::vector<TSlot> old(std::max<size_t>(8, FSlots.size() * 2));
+    old.swap(FSlots);
+    for (const TSlot& slot : old)
+        if (slot.Entry >= 0)
+            Index(slot.Entry, slot.Hash);
 }
 
 template <typename T>
 void TZQValueStorageKey::TNamedEntries<T>::Append(String Name, const String& Folded, T Item)
 {
-    FEntries.push_back(TEntry{std::move(Name), HashOf(Folded), std::move(Item)});
+    size_t hash = HashOf(Folded);
+    FEntries.push_back(TEntry{std::move(Name), hash, std::move(Item)});
     if (FEntries.size() * 2 > FSlots.size())
-        Rebuild(std::max<size_t>(8, FSlots.size() * 2));
-    else
-        Index(GetCount() - 1);
+        Grow();
+    Index(GetCount() - 1, hash);
 }
 
 template <typename T> void TZQValueStorageKey::TNamedEntries<T>::Erase(int32_t Index)

@@ -71,12 +71,19 @@ private:
             size_t Hash;
             T Item;
         };
+        // An entry number (-1 where free) with its name's hash.
+        struct TSlot
+        {
+            int32_t Entry = -1;
+            size_t Hash = 0;
+        };
         static size_t HashOf(const String& Folded);
-        void Index(int32_t Entry);
-        void Rebuild(size_t SlotCount);
+        void Index(int32_t Entry, size_t Hash);
+        void Rebuild(size_t SlotCount); // from the entries, after they moved
+        void Grow();                    // twice the slots, from the slots
 
         std::vector<TEntry> FEntries;
-        std::vector<int32_t> FSlots; // entry numbers, -1 where free; a power of two, at most half full
+        std::vector<TSlot> FSlots; // a power of two, at most half full
     };
 
     String FName;

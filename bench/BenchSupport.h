@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,7 +103,20 @@ struct TBenchProgram
     std::function<void(const TBenchFigures&)> Report;
     // After the report, while the application still runs: frees what Prepare made.
     std::function<void()> Finish;
+    // "--NAME=N" as the only argument runs Once(N) instead of the benchmarks: one run alone, for
+    // counting instructions under callgrind.
+    std::string OnceOption;
+    std::function<void(long long)> Once;
 };
+
+// The N of "--NAME=N" when Arg is that option, else -1.
+inline long long ZQBenchOnceCount(const std::string& Option, const char* Arg)
+{
+    std::string prefix = "--" + Option + "=";
+    if (Option.empty() || std::string(Arg).rfind(prefix, 0) != 0)
+        return -1;
+    return std::atoll(Arg + prefix.size());
+}
 
 // The main function of a benchmark program: reads the benchmark library's flags, runs the
 // benchmarks given on the command line (all by default) and reports. Answers the exit code.
@@ -114,7 +128,10 @@ inline int ZQBenchMain(int argc, char** argv, const TBenchProgram& Program)
         std::unique_ptr<TBenchApplication> app;
         if (Program.WithApplication)
             app = std::make_unique<TBenchApplication>();
-        if (!Program.Prepare || Program.Prepare()) {
+        long long once = argc == 2 ? ZQBenchOnceCount(Program.OnceOption, argv[1]) : -1;
+        if (once >= 0 && Program.Once) {
+            Program.Once(once);
+        } else if (!Program.Prepare || Program.Prepare()) {
             TBenchFigures figures;
             benchmark::RunSpecifiedBenchmarks(&figures);
             if (Program.Report)

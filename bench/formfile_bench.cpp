@@ -49,6 +49,16 @@ void BM_ReadForm(benchmark::State& State)
 
 BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One read and free and nothing else, for counting instructions under callgrind, which no other load
+// on the machine changes:
+//   valgrind --tool=callgrind --toggle-collect='*ReadOnce*' build/bench/formfile_bench --read-once=10000
+[[gnu::noinline]] void ReadOnce(const String& Text)
+{
+    auto* form = new TForm(Application);
+    ReadComponentFromText(Text, form);
+    delete form;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,6 +74,11 @@ int main(int argc, char** argv)
         ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
                      "(linear: x10)\n",
                      Figures.Ms("BM_ReadForm/1000"), Figures.Ms("BM_ReadForm/10000"));
+    };
+    program.OnceOption = "read-once";
+    program.Once = [](long long Count) {
+        RegisterClasses({TForm::StaticClass(), TLabel::StaticClass()});
+        ReadOnce(FormText(Count));
     };
     return ZQBenchMain(argc, argv, program);
 }

@@ -64,6 +64,15 @@ void BM_Save(benchmark::State& State)
 BENCHMARK(BM_Load)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Save)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// One load and nothing else, for counting instructions under callgrind, which no other load on the
+// machine changes:
+//   valgrind --tool=callgrind --toggle-collect='*LoadOnce*' build/bench/storage_bench --load-once=100000
+[[gnu::noinline]] void LoadOnce(const std::string& File)
+{
+    auto storage = ZQCreateFileStorage(File);
+    benchmark::DoNotOptimize(storage.Get());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +103,17 @@ int main(int argc, char** argv)
         std::error_code ec;
         if (!GDir.empty())
             std::filesystem::remove_all(GDir, ec);
+    };
+    program.OnceOption = "load-once";
+    program.Once = [](long long Count) {
+        char pattern[] = "/tmp/zq-storage-bench-XXXXXX";
+        if (!::mkdtemp(pattern))
+            return;
+        GDir = pattern;
+        MakeFile(Count);
+        LoadOnce(FileFor(Count));
+        std::error_code ec;
+        std::filesystem::remove_all(GDir, ec);
     };
     return ZQBenchMain(argc, argv, program);
 }

@@ -158,15 +158,19 @@ void TZQCustomTreeView::VisitSubNodes(TTreeNode* Node, const TZQTreeNodeOperatio
 
 void TZQCustomTreeView::WMLButtonDown(TWMMouse Message)
 {
+    TFreedWatch alive(this); // OnChanging and OnChange may free the view
     SetSelected(GetNodeAt(Message.XPos(), Message.YPos()));
-    TZQTreeViewBase::Dispatch(Message);
+    if (!alive.Freed())
+        TZQTreeViewBase::Dispatch(Message);
 }
 
 void TZQCustomTreeView::WMRButtonDown(TWMMouse Message)
 {
+    TFreedWatch alive(this);
     if (GetRightClickSelect())
         SetSelected(GetNodeAt(Message.XPos(), Message.YPos()));
-    TZQTreeViewBase::Dispatch(Message);
+    if (!alive.Freed())
+        TZQTreeViewBase::Dispatch(Message);
 }
 
 void TZQCustomTreeView::Dispatch(TMessage& Message)

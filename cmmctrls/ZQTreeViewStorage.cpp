@@ -54,21 +54,7 @@ struct TNodeAt
 std::vector<TNodeAt> NodesInOrder(TTreeNodes* Items)
 {
     std::vector<TNodeAt> out;
-    int level = 0;
-    for (TTreeNode* n = Items->GetFirstNode(); n;) {
-        out.push_back({n, level});
-        if (TTreeNode* c = n->getFirstChild()) {
-            n = c;
-            ++level;
-            continue;
-        }
-        while (n && !n->getNextSibling()) {
-            n = n->GetParent();
-            --level;
-        }
-        if (n)
-            n = n->getNextSibling();
-    }
+    Items->ForEachNode([&out](TTreeNode* N, int Level) { out.push_back({N, Level}); });
     return out;
 }
 } // namespace

@@ -266,9 +266,21 @@ void TZQBinaryEdit::CalcSizeDependent()
     TZQBinEditMetrics m = Metrics();
     FBytesPerLine = ZQBinEditBytesPerLine(client.Width(), m);
     FVisibleLines = ZQBinEditVisibleLines(client.Height(), m);
-    // Without room for a byte the line count keeps its last value.
-    if (FBytesPerLine > 0)
-        FLineCount = GetStream() ? ZQBinEditLineCount(GetStreamSize(), FBytesPerLine) : 0;
+    // Without room for a byte the line count keeps its last value, and so it does when the stream
+    // cannot tell its size: the top line and the scroll bar still follow the new page before the
+    // error goes on.
+    try {
+        if (FBytesPerLine > 0)
+            FLineCount = GetStream() ? ZQBinEditLineCount(GetStreamSize(), FBytesPerLine) : 0;
+    } catch (...) {
+        FitTopLineToPage();
+        throw;
+    }
+    FitTopLineToPage();
+}
+
+void TZQBinaryEdit::FitTopLineToPage()
+{
     FTopLine = ZQBinEditBound(FTopLine, 0, FLineCount - FVisibleLines);
     SetupVScrollBar();
 }

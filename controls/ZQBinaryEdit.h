@@ -101,6 +101,7 @@ protected:
     void CalcFontDependent();
     // BytesPerLine, VisibleLines, LineCount; clamps TopLine and sets up the scroll bar.
     void CalcSizeDependent();
+    void FitTopLineToPage();
     // Scrolls as little as possible to show the cursor's line; no repaint, no scroll bar.
     void AdjustVisiblePage();
     void SetupVScrollBar();

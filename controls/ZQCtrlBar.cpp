@@ -391,8 +391,9 @@ void TZQCustomCtrlBar::Paint()
 void TZQCustomCtrlBar::DoStartDock(TDragObject*& DragObject)
 {
     HidePopupWindow();
+    TFreedWatch alive(this); // OnStartDock may free the bar
     TZQCtrlBarBase::DoStartDock(DragObject);
-    if (!DragObject) {
+    if (!alive.Freed() && !DragObject) {
         TZQDockDragObj* shared = ZQDockDragObject();
         shared->BeginDragOf(this);
         DragObject = shared;

@@ -35,22 +35,10 @@ inline String TreeFuzzOutline(TCustomTreeView* View)
 {
     // Level, class, text and images of every node, in depth-first order.
     String out;
-    int level = 0;
-    for (TTreeNode* n = View->GetItems()->GetFirstNode(); n;) {
-        out += std::to_string(level) + " " + n->ClassName() + " " + std::to_string(n->GetImageIndex()) + " " +
+    View->GetItems()->ForEachNode([&out](TTreeNode* n, int Level) {
+        out += std::to_string(Level) + " " + n->ClassName() + " " + std::to_string(n->GetImageIndex()) + " " +
                std::to_string(n->GetOverlayIndex()) + " " + n->GetText() + "\n";
-        if (TTreeNode* c = n->getFirstChild()) {
-            n = c;
-            ++level;
-            continue;
-        }
-        while (n && !n->getNextSibling()) {
-            n = n->GetParent();
-            --level;
-        }
-        if (n)
-            n = n->getNextSibling();
-    }
+    });
     return out;
 }
 

@@ -137,11 +137,14 @@ void Step(TInput& In, TZQBinaryEdit* E, TTestStream* S, bool& Failed)
         E->SetFrameSpace(In.Byte() % 40);
         E->SetMiddleSpace(In.Byte() % 60);
         break;
-    case 11: {
-        // Every call but Stat: the editor learns the size once, when the stream is attached.
-        bool fail = !S->FailRead;
-        S->FailSeek = S->FailRead = S->FailWrite = S->FailSetSize = fail;
-    }
+    case 11:
+        // Every call, or every call but Stat, so that the size may still be known.
+        if (S->FailRead)
+            S->SetFailAll(false);
+        else {
+            S->SetFailAll(true);
+            S->FailStat = In.Byte() & 1;
+        }
         Failed = true;
         break;
     case 12: E->GetFont()->SetHeight(-int(8 + In.Byte() % 16)); break;

@@ -34,22 +34,27 @@ void TZQColorStorage::CheckCount(int32_t Value)
 void TZQColorStorage::SetColorCount(int32_t Value)
 {
     CheckCount(Value);
-    if (Value == GetColorCount())
+    if (Value == FCount)
         return;
-    FColors.resize(size_t(Value), TColor(0));
-    if (Value == 0)
-        FColors.shrink_to_fit(); // no buffer while the list is empty
+    FCount = Value;
+    if (size_t(Value) < FColors.size()) {
+        FColors.resize(size_t(Value));
+        if (Value == 0)
+            FColors.shrink_to_fit(); // no buffer while the list is empty
+    }
 }
 
 TColor TZQColorStorage::GetColor(int32_t Index) const
 {
-    return Index >= 0 && Index < GetColorCount() ? FColors[size_t(Index)] : TColor(0);
+    return Index >= 0 && size_t(Index) < FColors.size() ? FColors[size_t(Index)] : TColor(0);
 }
 
 void TZQColorStorage::SetColor(int32_t Index, TColor Color)
 {
-    if (Index < 0 || Index >= GetColorCount() || FColors[size_t(Index)] == Color)
+    if (Index < 0 || Index >= FCount || GetColor(Index) == Color)
         return;
+    if (size_t(Index) >= FColors.size())
+        FColors.resize(size_t(Index) + 1, TColor(0));
     FColors[size_t(Index)] = Color;
     if (OnColorItemChanged)
         OnColorItemChanged(Index);
@@ -58,17 +63,22 @@ void TZQColorStorage::SetColor(int32_t Index, TColor Color)
 int32_t TZQColorStorage::IndexOfColor(TColor Color) const
 {
     auto it = std::find(FColors.begin(), FColors.end(), Color);
-    return it == FColors.end() ? -1 : int32_t(it - FColors.begin());
+    if (it != FColors.end())
+        return int32_t(it - FColors.begin());
+    // The black entries past the held ones.
+    return Color == 0 && FColors.size() < size_t(FCount) ? int32_t(FColors.size()) : -1;
 }
 
 void TZQColorStorage::FillWithSystemColors()
 {
-    if (FColors.empty())
+    if (FCount == 0)
         return;
     // A palette entry's red, green, blue and flag bytes make one colour, red in the low byte.
     PALETTEENTRY entries[20];
-    UINT n = GetPaletteEntries(GetStockObject(DEFAULT_PALETTE), 0,
-                               UINT(std::min<int32_t>(GetColorCount(), 20)), entries);
+    UINT n =
+        GetPaletteEntries(GetStockObject(DEFAULT_PALETTE), 0, UINT(std::min<int32_t>(FCount, 20)), entries);
+    if (FColors.size() < n)
+        FColors.resize(n, TColor(0));
     for (UINT i = 0; i < n; ++i)
         FColors[i] = TColor(uint32_t(entries[i].peRed) | uint32_t(entries[i].peGreen) << 8 |
                             uint32_t(entries[i].peBlue) << 16 | uint32_t(entries[i].peFlags) << 24);
@@ -82,7 +92,9 @@ void TZQColorStorage::FillWithDefaultColors()
 
 void TZQColorStorage::FillWithColor(TColor Color)
 {
-    for (int32_t i = 0; i < GetColorCount(); ++i)
+    // Black needs no entries past the held ones: they are black already.
+    int32_t end = Color == 0 ? int32_t(FColors.size()) : FCount;
+    for (int32_t i = 0; i < end; ++i)
         SetColor(i, Color);
 }
 
@@ -93,23 +105,32 @@ void TZQColorStorage::Assign(TPersistent* Source)
         TPersistent::Assign(Source);
         return;
     }
-    if (other != this)
+    if (other != this) {
+        FCount = other->FCount;
         FColors = other->FColors;
+    }
     if (OnAllColorsChanged)
         OnAllColorsChanged(this);
 }
 
 bool TZQColorStorage::IsEqualTo(const TZQColorStorage* Other) const
 {
-    return Other && Other->FColors == FColors;
+    return Other && Other->FCount == FCount && SameEntries(*Other);
+}
+
+bool TZQColorStorage::SameEntries(const TZQColorStorage& Other) const
+{
+    // Past both held lists every entry is black.
+    auto n = int32_t(std::max(FColors.size(), Other.FColors.size()));
+    for (int32_t i = 0; i < n; ++i)
+        if (GetColor(i) != Other.GetColor(i))
+            return false;
+    return true;
 }
 
 bool TZQColorStorage::IsFreshSystemPalette() const
 {
-    TZQColorStorage palette(std::min<int32_t>(GetColorCount(), 20), true);
-    auto tail = FColors.begin() + palette.GetColorCount();
-    return std::equal(FColors.begin(), tail, palette.FColors.begin()) &&
-           std::all_of(tail, FColors.end(), [](TColor C) { return C == 0; });
+    return SameEntries(TZQColorStorage(std::min<int32_t>(FCount, 20), true));
 }
 
 void TZQColorStorage::DefineProperties(TFiler* Filer)
@@ -133,11 +154,16 @@ void TZQColorStorage::ReadFromStream(TStream* Stream)
     if (count > 0)
         Stream->ReadBuffer(colors.data(), bytes);
     FColors = std::move(colors);
+    FCount = count;
 }
 
 void TZQColorStorage::WriteToStream(TStream* Stream) const
 {
-    ZQStreamWriteLongInt(Stream, GetColorCount());
+    ZQStreamWriteLongInt(Stream, FCount);
     if (!FColors.empty())
         Stream->WriteBuffer(FColors.data(), int64_t(FColors.size() * sizeof(TColor)));
+    // The black entries past the held ones, a block at a time.
+    static const TColor black[1024] = {};
+    for (int64_t left = int64_t(FCount) - int64_t(FColors.size()); left > 0; left -= 1024)
+        Stream->WriteBuffer(black, std::min<int64_t>(left, 1024) * int64_t(sizeof(TColor)));
 }

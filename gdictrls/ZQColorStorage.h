@@ -31,7 +31,7 @@ public:
     // black), worked out without making one: what the colour controls leave out of form files.
     bool IsFreshSystemPalette() const;
 
-    int32_t GetColorCount() const { return int32_t(FColors.size()); }
+    int32_t GetColorCount() const { return FCount; }
     // Keeps the first entries; entries gained hold black. An invalid count raises and changes nothing.
     void SetColorCount(int32_t Value);
     // Black for an index outside the list.
@@ -56,7 +56,11 @@ public:
 
 private:
     static void CheckCount(int32_t Value);
+    bool SameEntries(const TZQColorStorage& Other) const;
 
+    // Only the entries up to the last one ever set are held: the rest of the count is black. A
+    // count from a form file costs nothing until colours are set.
+    int32_t FCount = 0;
     std::vector<TColor> FColors;
 };
 

@@ -674,6 +674,7 @@ void TControl::SetZOrder(bool TopMost)
 {
     if (!FParent)
         return;
+    FParent->SortControls();
     auto& v = FParent->FControls;
     auto it = std::find(v.begin(), v.end(), this);
     if (it == v.end())

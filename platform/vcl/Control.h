@@ -295,6 +295,8 @@ protected:
     bool FEnabled = true;
 
 private:
+    // Asks Host to let the control go; false when it refuses or its handler freed the control.
+    bool UndockedFrom(TWinControl* Host, TWinControl* NewTarget);
     friend class TWinControl;
     friend class TDragLoop;
     friend class TDragControlObject;

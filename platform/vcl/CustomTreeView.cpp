@@ -501,8 +501,12 @@ bool TCustomTreeView::CanEdit(TTreeNode* Node)
 void TCustomTreeView::Edit(TTreeNode* Node, const String& S)
 {
     String text = S;
-    if (OnEdited)
+    if (OnEdited) {
+        TFreedWatch alive(this), nodeAlive(Node);
         OnEdited(this, Node, text);
+        if (alive.Freed() || nodeAlive.Freed())
+            return;
+    }
     Node->SetText(text);
 }
 
@@ -535,9 +539,10 @@ bool TCustomTreeView::IsCustomDrawn(TCustomDrawTarget Target, TCustomDrawStage S
 bool TCustomTreeView::CustomDraw(const TRect& ARect, TCustomDrawStage Stage)
 {
     bool def = true;
+    TFreedWatch alive(this); // the first handler may free the view
     if (Stage == cdPrePaint && OnCustomDraw)
         OnCustomDraw(this, ARect, def);
-    if (OnAdvancedCustomDraw)
+    if (!alive.Freed() && OnAdvancedCustomDraw)
         OnAdvancedCustomDraw(this, ARect, Stage, def);
     return def;
 }
@@ -547,9 +552,10 @@ bool TCustomTreeView::CustomDrawItem(TTreeNode* Node, TCustomDrawState State, TC
 {
     bool def = true;
     PaintImages = true;
+    TFreedWatch alive(this), nodeAlive(Node);
     if (Stage == cdPrePaint && OnCustomDrawItem)
         OnCustomDrawItem(this, Node, State, def);
-    if (OnAdvancedCustomDrawItem)
+    if (!alive.Freed() && !nodeAlive.Freed() && OnAdvancedCustomDrawItem)
         OnAdvancedCustomDrawItem(this, Node, State, Stage, PaintImages, def);
     return def;
 }
@@ -564,12 +570,21 @@ LRESULT TCustomTreeView::CustomDrawNotify(NMTVCUSTOMDRAW& Draw)
     if (!IsCustomDrawn(item ? dtItem : dtControl, stage))
         return CDRF_DODEFAULT;
     FCanvas->SetHandle(cd.hdc);
-    TScopeGuard release([this] { FCanvas->SetHandle(nullptr); });
+    // The handlers may free the view: nothing of it is touched then, and the window is told to
+    // draw nothing more.
+    TFreedWatch alive(this);
+    TScopeGuard release([this, &alive] {
+        if (!alive.Freed())
+            FCanvas->SetHandle(nullptr);
+    });
     FCanvas->GetFont()->Assign(GetFont());
     FCanvas->GetBrush()->SetColor(GetColor());
     if (!item) {
         LRESULT r = CDRF_DODEFAULT;
-        if (!CustomDraw(cd.rc, stage))
+        bool drawDefault = CustomDraw(cd.rc, stage);
+        if (alive.Freed())
+            return CDRF_SKIPDEFAULT;
+        if (!drawDefault)
             r |= CDRF_SKIPDEFAULT;
         if (stage == cdPrePaint) {
             if (IsCustomDrawn(dtItem, cdPrePaint) || IsCustomDrawn(dtItem, cdPostPaint))
@@ -596,7 +611,7 @@ LRESULT TCustomTreeView::CustomDrawNotify(NMTVCUSTOMDRAW& Draw)
     TFont before;
     before.Assign(FCanvas->GetFont());
     bool paintImages = true;
-    if (!CustomDrawItem(node, state, stage, paintImages))
+    if (!CustomDrawItem(node, state, stage, paintImages) || alive.Freed())
         return CDRF_SKIPDEFAULT;
     Draw.clrText = COLORREF(ColorToRGB(FCanvas->GetFont()->GetColor()));
     Draw.clrTextBk = COLORREF(ColorToRGB(FCanvas->GetBrush()->GetColor()));
@@ -681,13 +696,15 @@ void TCustomTreeView::CNNotify(TMessage& Message)
         TTreeNode* node = nodeOf(di->item);
         if (!node)
             break;
+        // The handlers may free the node or the whole view; the window then gets no image.
+        TFreedWatch nodeAlive(node);
         if (di->item.mask & TVIF_IMAGE) {
             GetImageIndex(node);
-            di->item.iImage = node->GetImageIndex();
+            di->item.iImage = nodeAlive.Freed() ? -1 : node->GetImageIndex();
         }
-        if (di->item.mask & TVIF_SELECTEDIMAGE) {
+        if ((di->item.mask & TVIF_SELECTEDIMAGE) && !nodeAlive.Freed()) {
             GetSelectedIndex(node);
-            di->item.iSelectedImage = node->GetSelectedIndex();
+            di->item.iSelectedImage = nodeAlive.Freed() ? -1 : node->GetSelectedIndex();
         }
         break;
     }

@@ -143,7 +143,7 @@ void TControl::DoDock(TWinControl* NewDockSite, TRect& ARect)
 
 bool TControl::ManualDock(TWinControl* NewDockSite, TControl* DropControl, TAlign ControlSide)
 {
-    if (FHostDockSite && !FHostDockSite->DoUnDock(NewDockSite, this))
+    if (FHostDockSite && !UndockedFrom(FHostDockSite, NewDockSite))
         return false;
     TPoint origin = FParent ? FParent->ClientToScreen(TPoint{FLeft, FTop}) : TPoint{FLeft, FTop};
     TRect screenRect = Bounds(origin.x, origin.y, FWidth, FHeight);
@@ -158,9 +158,16 @@ bool TControl::ManualDock(TWinControl* NewDockSite, TControl* DropControl, TAlig
     return FHostDockSite == NewDockSite;
 }
 
+bool TControl::UndockedFrom(TWinControl* Host, TWinControl* NewTarget)
+{
+    // The site's handler may free this control (or the site, which then lets it go).
+    TFreedWatch alive(this);
+    return Host->DoUnDock(NewTarget, this) && !alive.Freed();
+}
+
 bool TControl::ManualFloat(const TRect& ScreenPos)
 {
-    if (FHostDockSite && !FHostDockSite->DoUnDock(nullptr, this))
+    if (FHostDockSite && !UndockedFrom(FHostDockSite, nullptr))
         return false;
     TWinControl* site = CreateFloatingDockSite(ScreenPos);
     if (!site) {
@@ -318,8 +325,12 @@ void TWinControl::DoAddDockClient(TControl* Client, const TRect& ARect)
 bool TWinControl::DoUnDock(TWinControl* NewTarget, TControl* Client)
 {
     bool allow = true;
-    if (OnUnDock)
+    if (OnUnDock) {
+        TFreedWatch alive(this);
         OnUnDock(this, Client, NewTarget, allow);
+        if (alive.Freed())
+            return allow; // the site is gone: nothing holds the client back
+    }
     // The site hears that the client leaves, and may still hold it back.
     return allow && Perform(CM_UNDOCKCLIENT, reinterpret_cast<WPARAM>(NewTarget),
                             reinterpret_cast<LPARAM>(Client)) == 0;

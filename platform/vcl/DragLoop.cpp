@@ -41,6 +41,7 @@ private:
     static void MoveDock(TDragDockObject* Dock, const TPoint& Pos);
     static void MovePlain(const TPoint& Pos);
     static void Drop(TDragObject* Object, TControl* Control, bool Accepted);
+    static void Unhook(TDragObject* Object); // its control is gone
 
     static inline TDragObject* FObject = nullptr;
     static inline TControl* FControl = nullptr;
@@ -79,17 +80,24 @@ void TDragLoop::Start(TControl* Control, bool Immediate, int Threshold)
     FControl = Control;
     FFreeObject = false;
     TDragObject* object = nullptr;
+    TFreedWatch alive(Control);
+    // The start handler may end the drag or free the control.
+    auto ended = [&] {
+        if (alive.Freed() && FControl == Control)
+            FControl = nullptr;
+        return FControl != Control;
+    };
     if (Control->GetDragKind() == dkDrag) {
         Control->DoStartDrag(object);
-        if (FControl != Control)
-            return; // the handler ended the drag or freed the control
+        if (ended())
+            return;
         if (!object) {
             object = new TDragControlObject(Control);
             FFreeObject = true;
         }
     } else {
         Control->DoStartDock(object);
-        if (FControl != Control)
+        if (ended())
             return;
         if (!object) {
             object = new TDragDockObject(Control);
@@ -153,23 +161,29 @@ void TDragLoop::MoveDock(TDragDockObject* Dock, const TPoint& Pos)
     // Ctrl held keeps the control from docking anywhere.
     TWinControl* site = GetKeyState(VK_CONTROL) < 0 ? nullptr : ZQFindDockSite(FControl, Pos);
     TDragState state = dsDragMove;
+    // The handlers may free the site, or end the drag by freeing the control.
+    TFreedWatch siteAlive(site);
     if (site != FUnder) {
         if (auto* old = dynamic_cast<TWinControl*>(FUnder)) {
             bool ignored = true;
             TPoint p = old->ScreenToClient(Pos);
             old->DockOver(Dock, p.x, p.y, dsDragLeave, ignored);
+            if (!FObject)
+                return;
         }
-        FUnder = site;
+        FUnder = siteAlive.Freed() ? nullptr : site;
         state = dsDragEnter;
     }
     bool accept = true;
-    if (site) {
+    if (site && !siteAlive.Freed()) {
         TPoint p = site->ScreenToClient(Pos);
         FObject->FDragTargetPos = p;
         site->DockOver(Dock, p.x, p.y, state, accept);
     }
     if (!FObject)
         return; // a handler ended the drag
+    if (siteAlive.Freed())
+        site = nullptr;
     FObject->FDragTarget = site && accept ? site : nullptr;
     // Over no site the control would float; over a site that refuses it, nothing would happen.
     Dock->SetFloating(!site);
@@ -184,23 +198,31 @@ void TDragLoop::MovePlain(const TPoint& Pos)
 {
     TControl* target = FindDragTarget(Pos, false);
     TDragState state = dsDragMove;
+    // The handlers may free the target, or end the drag by freeing the control.
+    TFreedWatch targetAlive(target);
     if (target != FUnder) {
         if (FUnder) {
             bool ignored = false;
             TPoint p = FUnder->ScreenToClient(Pos);
             FUnder->DragOver(FObject, p.x, p.y, dsDragLeave, ignored);
+            if (!FObject)
+                return;
         }
-        FUnder = target;
+        FUnder = targetAlive.Freed() ? nullptr : target;
         state = dsDragEnter;
     }
     FAccepted = false;
-    if (target) {
+    if (target && !targetAlive.Freed()) {
         TPoint p = target->ScreenToClient(Pos);
         FObject->FDragTargetPos = p;
         target->DragOver(FControl, p.x, p.y, state, FAccepted);
     }
     if (!FObject)
         return;
+    if (targetAlive.Freed()) {
+        target = nullptr;
+        FAccepted = false;
+    }
     FObject->FDragTarget = target;
     ::SetCursor(LoadCursor(nullptr, CursorToIdc(FObject->GetDragCursor(FAccepted, Pos.x, Pos.y))));
 }
@@ -228,6 +250,9 @@ void TDragLoop::Done(bool DropIt)
     if (DropIt && active && control)
         accepted =
             dock ? (object->FDragTarget != nullptr || dock->GetFloating()) : FAccepted && object->FDragTarget;
+    // The handlers called from here on may free the dragged control, the one under the pointer
+    // or the drag object.
+    TFreedWatch controlAlive(control), objectAlive(object);
     if (!accepted && FUnder && control) {
         TPoint p = FUnder->ScreenToClient(object->FDragPos);
         bool ignored = false;
@@ -246,28 +271,43 @@ void TDragLoop::Done(bool DropIt)
     {
         TDragObject* Object;
         bool Free;
+        const TFreedWatch& Alive;
         HWND Capture;
         ~TCleanup()
         {
-            if (Free)
+            if (Free && !Alive.Freed())
                 delete Object;
             if (IsWindow(Capture))
                 DestroyWindow(Capture);
             TDragLoop::RunAfterDrag();
         }
-    } cleanup{object, freeObject, capture};
-    Drop(object, control, accepted);
+    } cleanup{object, freeObject, objectAlive, capture};
+    if (objectAlive.Freed())
+        return;
+    if (controlAlive.Freed())
+        Unhook(object);
+    Drop(object, controlAlive.Freed() ? nullptr : control, accepted);
+}
+
+void TDragLoop::Unhook(TDragObject* Object)
+{
+    if (auto* base = dynamic_cast<TBaseDragControlObject*>(Object))
+        base->SetControl(nullptr);
 }
 
 void TDragLoop::Drop(TDragObject* Object, TControl* Control, bool Accepted)
 {
     TControl* target = Object->FDragTarget;
     TPoint at = target ? Object->FDragTargetPos : Object->FDragPos;
-    if (Accepted) {
+    // The drop's handlers may free the dragged control, the target or the drag object: the end of
+    // the drag then goes without what is gone.
+    TFreedWatch controlAlive(Control), targetAlive(target), objectAlive(Object);
+    if (Accepted && Control) {
         if (auto* dock = dynamic_cast<TDragDockObject*>(Object)) {
             TWinControl* host = Control->GetHostDockSite();
             if (auto* site = dynamic_cast<TWinControl*>(target)) {
                 Accepted = !host || host == site || host->DoUnDock(site, Control);
+                Accepted = Accepted && !controlAlive.Freed() && !targetAlive.Freed() && !objectAlive.Freed();
                 if (Accepted)
                     site->DockDrop(dock, at.x, at.y);
             } else {
@@ -277,7 +317,11 @@ void TDragLoop::Drop(TDragObject* Object, TControl* Control, bool Accepted)
             target->DragDrop(Control, at.x, at.y);
         }
     }
-    Object->Finished(target, at.x, at.y, Accepted);
+    if (objectAlive.Freed())
+        return;
+    if (controlAlive.Freed())
+        Unhook(Object);
+    Object->Finished(targetAlive.Freed() ? nullptr : target, at.x, at.y, Accepted);
 }
 
 void TDragLoop::Forget(TControl* Control)

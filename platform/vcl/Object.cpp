@@ -12,8 +12,10 @@ TObject::~TObject()
 }
 
 // Out of line: a watch is a local whose address the object keeps only while the watch lives.
-TFreedWatch::TFreedWatch(const TObject* Object) : FObject(Object), FNext(Object->FWatches)
+TFreedWatch::TFreedWatch(const TObject* Object) : FObject(Object), FNext(Object ? Object->FWatches : nullptr)
 {
+    if (!Object)
+        return;
     if (FNext)
         FNext->FPrev = this;
     Object->FWatches = this;

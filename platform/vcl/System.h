@@ -96,7 +96,7 @@ private:
 //
 // A watch lives on the stack and links itself into its object's list; the object's destructor
 // marks every watch on it. Nothing is allocated, watches nest in any order, and one watch may
-// outlive its object.
+// outlive its object. A watch on no object reports it freed.
 class TFreedWatch
 {
 public:

@@ -40,7 +40,7 @@ int64_t FirstBadUtf8(const String& S)
 
 void CheckLevel(int Level, int Previous, const String& Text, size_t Count)
 {
-    if (Level > Previous + 1 || (Count == 0 && Level != 0))
+    if (Level < 0 || Level > Previous + 1 || (Count == 0 && Level != 0))
         throw ETreeViewError("Invalid level (" + std::to_string(Level) + ") for item \"" + Text + "\"");
     if (Level > TreeNodesMaxLevel)
         throw ETreeViewError("The tree is nested too deeply: item \"" + Text + "\" lies at level " +

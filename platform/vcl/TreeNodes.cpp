@@ -46,24 +46,35 @@ TTreeNode* TTreeNodes::GetFirstNode() const
         reinterpret_cast<HTREEITEM>(SendMessage(FOwner->GetHandleNoCreate(), TVM_GETNEXTITEM, TVGN_ROOT, 0)));
 }
 
+void TTreeNodes::ForEachNode(const std::function<void(TTreeNode* Node, int Level)>& Visit) const
+{
+    int level = 0;
+    for (TTreeNode* n = GetFirstNode(); n;) {
+        Visit(n, level);
+        if (TTreeNode* c = n->getFirstChild()) {
+            n = c;
+            ++level;
+            continue;
+        }
+        while (n && !n->getNextSibling()) {
+            n = n->GetParent();
+            --level;
+        }
+        if (n)
+            n = n->getNextSibling();
+    }
+}
+
 void TTreeNodes::BuildIndex() const
 {
     if (FIndexValid)
         return;
     FIndex.clear();
     FIndex.reserve(size_t(GetCount()));
-    for (TTreeNode* n = GetFirstNode(); n;) {
-        n->FAbsoluteIndex = int(FIndex.size());
-        FIndex.push_back(n);
-        if (TTreeNode* c = n->getFirstChild()) {
-            n = c;
-            continue;
-        }
-        while (n && !n->getNextSibling())
-            n = n->GetParent();
-        if (n)
-            n = n->getNextSibling();
-    }
+    ForEachNode([this](TTreeNode* N, int) {
+        N->FAbsoluteIndex = int(FIndex.size());
+        FIndex.push_back(N);
+    });
     FIndexValid = true;
 }
 
@@ -214,10 +225,9 @@ void TTreeNodes::EndUpdate()
 void TTreeNodes::GetInfos(TTreeNodeInfoList& Infos) const
 {
     Infos.clear();
-    int level = 0;
-    for (TTreeNode* n = GetFirstNode(); n;) {
+    ForEachNode([&Infos](TTreeNode* n, int Level) {
         TTreeNodeInfo i;
-        i.Level = level;
+        i.Level = Level;
         i.Text = n->GetText();
         i.ImageIndex = n->GetImageIndex();
         i.SelectedIndex = n->GetSelectedIndex();
@@ -227,18 +237,7 @@ void TTreeNodes::GetInfos(TTreeNodeInfoList& Infos) const
         i.Expanded = n->GetExpanded();
         i.HasChildren = n->GetHasChildren();
         Infos.push_back(std::move(i));
-        if (TTreeNode* c = n->getFirstChild()) {
-            n = c;
-            ++level;
-            continue;
-        }
-        while (n && !n->getNextSibling()) {
-            n = n->GetParent();
-            --level;
-        }
-        if (n)
-            n = n->getNextSibling();
-    }
+    });
 }
 
 void TTreeNodes::SetInfos(const TTreeNodeInfoList& Infos)

@@ -8,6 +8,8 @@
 // recurses and every reader checks the whole input before the tree changes.
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "platform/vcl/Persistent.h"
@@ -93,6 +95,10 @@ public:
     void DefineProperties(TFiler* Filer) override;
     void ReadData(TStream* Stream);
     void WriteData(TStream* Stream) const;
+
+    // Every node in depth-first (absolute index) order with its level, the roots at level 0. The
+    // walk keeps no stack, so a tree of any depth costs no more than its nodes.
+    void ForEachNode(const std::function<void(TTreeNode* Node, int Level)>& Visit) const;
 
     // The absolute index of Node (cached; one walk after each change of the tree's shape).
     int IndexOfNode(const TTreeNode* Node) const;

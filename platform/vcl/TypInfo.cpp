@@ -37,13 +37,33 @@ bool TClassInfo::InheritsFrom(TClass Other) const
     return false;
 }
 
+namespace {
+// The letter case SameText ignores: ASCII's.
+String LowerAscii(const String& S)
+{
+    String out = S;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+} // namespace
+
 const TPropInfo* TClassInfo::FindProp(const String& Name) const
 {
+    size_t props = 0;
     for (TClass c = this; c; c = c->Parent)
-        for (const TPropInfo& p : c->Props)
-            if (SameText(p.Name, Name))
-                return &p;
-    return nullptr;
+        props += c->Props.size();
+    if (props != FIndexedProps) {
+        // The most derived entry of a name wins, as the search from this class upwards finds it.
+        FPropIndex.clear();
+        for (TClass c = this; c; c = c->Parent)
+            for (const TPropInfo& p : c->Props)
+                FPropIndex.emplace(LowerAscii(p.Name), &p);
+        FIndexedProps = props;
+    }
+    auto it = FPropIndex.find(LowerAscii(Name));
+    return it == FPropIndex.end() ? nullptr : it->second;
 }
 
 std::vector<const TPropInfo*> TClassInfo::AllProps() const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,12 @@ struct TClassInfo
     const TPropInfo* FindProp(const String& Name) const;
     // Every published property, ancestors' first, each name once with its most derived entry.
     std::vector<const TPropInfo*> AllProps() const;
+
+private:
+    // FindProp's index by lower-case name over the whole chain, made at first use and made anew
+    // when the chain's property lists change size. A form file asks for every property it sets.
+    mutable std::unordered_map<String, const TPropInfo*> FPropIndex;
+    mutable size_t FIndexedProps = size_t(-1);
 };
 
 // Component-side support for events read from form files: the name each event is bound to.

@@ -309,7 +309,14 @@ void TWinControl::InsertControl(TControl* AControl)
     if (auto* w = dynamic_cast<TWinControl*>(AControl)) {
         FControls.push_back(w);
         FTabList.push_back(w);
+    } else if (IsLoading()) {
+        // A form file adds children one by one: a windowless one is appended and the children are
+        // put in order once, when the control has been read, instead of shifting every windowed
+        // sibling for each of them.
+        FControls.push_back(AControl);
+        FControlsUnsorted = true;
     } else {
+        SortControls();
         // The windowless children come first, so the first windowed one is a partition point.
         auto firstWin = std::partition_point(FControls.begin(), FControls.end(), [](TControl* c) {
             return dynamic_cast<TWinControl*>(c) == nullptr;
@@ -609,8 +616,17 @@ void TWinControl::DoAutoSize()
     TControl::DoAutoSize();
 }
 
+void TWinControl::SortControls()
+{
+    if (!std::exchange(FControlsUnsorted, false))
+        return;
+    std::stable_partition(FControls.begin(), FControls.end(),
+                          [](TControl* c) { return dynamic_cast<TWinControl*>(c) == nullptr; });
+}
+
 void TWinControl::Loaded()
 {
+    SortControls();
     TControl::Loaded();
     // The children read with this one take the tab orders the file gave them, by number: the
     // file may list a control before one with a lower number.
@@ -1601,6 +1617,7 @@ void TWinControl::DefaultHandler(TMessage& Message)
 void TWinControl::SetZOrder(bool TopMost)
 {
     if (FParent) {
+        FParent->SortControls();
         auto& v = FParent->FControls;
         auto it = std::find(v.begin(), v.end(), this);
         if (it != v.end()) {

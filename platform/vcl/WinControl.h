@@ -42,6 +42,9 @@ public:
     TControl* GetControl(int Index) const { return FControls[size_t(Index)]; }
     bool ContainsControl(TControl* Control) const;
     void InsertControl(TControl* AControl);
+    // Puts children appended while reading into z order: windowless ones first, each kind in the
+    // order it came.
+    void SortControls();
     void RemoveControl(TControl* AControl);
     TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false) const;
     void Broadcast(TMessage& Message);
@@ -246,6 +249,7 @@ private:
     void UpdateBrush();
 
     std::vector<TControl*> FControls;   // windowless children, then windowed ones, in z order
+    bool FControlsUnsorted = false;     // children appended while the control was read
     std::vector<TWinControl*> FTabList; // windowed children in tab order
     // The tab order a form file gave while it was read (-1: none). A later sibling may carry a
     // lower number, so the numbers take effect once the parent has all its children (Loaded).

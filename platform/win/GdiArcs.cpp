@@ -48,12 +48,13 @@ BOOL DrawArc(HDC Dc, TArcKind Kind, RECT Box, POINT From, POINT To)
     TArcGeometry g;
     g.Box = RECT{std::min(s.left, s.right), std::min(s.top, s.bottom), std::max(s.left, s.right),
                  std::max(s.top, s.bottom)};
-    if (g.Box.right - g.Box.left < 1 || g.Box.bottom - g.Box.top < 1)
+    if (g.Box.right <= g.Box.left || g.Box.bottom <= g.Box.top)
         return TRUE;
-    g.Cx = (g.Box.left + g.Box.right) / 2.0;
-    g.Cy = (g.Box.top + g.Box.bottom) / 2.0;
-    g.Rx = (g.Box.right - g.Box.left) / 2.0;
-    g.Ry = (g.Box.bottom - g.Box.top) / 2.0;
+    // In doubles: the box may span more than the integer range.
+    g.Cx = (double(g.Box.left) + g.Box.right) / 2.0;
+    g.Cy = (double(g.Box.top) + g.Box.bottom) / 2.0;
+    g.Rx = (double(g.Box.right) - g.Box.left) / 2.0;
+    g.Ry = (double(g.Box.bottom) - g.Box.top) / 2.0;
     POINT from = d->ToSurface(From), to = d->ToSurface(To);
     g.Start = g.AngleOf(from.x, from.y);
     g.Sweep = Wrap(g.AngleOf(to.x, to.y) - g.Start);
@@ -80,12 +81,15 @@ BOOL DrawArc(HDC Dc, TArcKind Kind, RECT Box, POINT From, POINT To)
     TPaintSource ink = hasPen ? ZQSolidSource(pen->Color) : TPaintSource{};
     TPaintSource brush = Kind == akArc ? TPaintSource{} : ZQBrushSource(d, d->S.Brush);
     auto row = [&](int Y, int& A, int& B) { return ZQOvalRow(g.Box, Y, A, B); };
-    for (int y = g.Box.top; y < g.Box.bottom; ++y) {
+    // Only the rows and columns on the raster: an ellipse far larger than the surface costs what its
+    // visible part costs.
+    const RECT& seen = r.Bounds();
+    for (int y = std::max(g.Box.top, seen.top); y < std::min(g.Box.bottom, seen.bottom); ++y) {
         int a, b, ia, ib;
         if (!row(y, a, b))
             continue;
         ZQInteriorOfRow(row, y, a, b, ia, ib);
-        for (int x = a; x < b; ++x) {
+        for (int x = std::max(a, int(seen.left)); x < std::min(b, int(seen.right)); ++x) {
             bool outline = x < ia || x >= ib;
             if (outline && hasPen) {
                 if (g.Within(x + 0.5, y + 0.5))

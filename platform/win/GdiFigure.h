@@ -9,10 +9,11 @@
 // The pixels [A, B) of row Y whose centres lie inside the ellipse that fills E.
 inline bool ZQOvalRow(const RECT& E, int Y, int& A, int& B)
 {
-    double rx = (E.right - E.left) / 2.0, ry = (E.bottom - E.top) / 2.0;
+    // In doubles: the box may span more than the integer range.
+    double rx = (double(E.right) - E.left) / 2.0, ry = (double(E.bottom) - E.top) / 2.0;
     if (rx <= 0 || ry <= 0)
         return false;
-    double cx = (E.left + E.right) / 2.0, cy = (E.top + E.bottom) / 2.0;
+    double cx = (double(E.left) + E.right) / 2.0, cy = (double(E.top) + E.bottom) / 2.0;
     double dy = (Y + 0.5 - cy) / ry;
     if (dy * dy >= 1)
         return false;

@@ -31,7 +31,8 @@ struct TFigure
             return true;
         case Oval: return ZQOvalRow(R, Y, A, B);
         case Rounded: {
-            int ew = std::min(EW, int(R.right - R.left)), eh = std::min(EH, int(R.bottom - R.top));
+            int ew = int(std::min<int64_t>(EW, int64_t(R.right) - R.left));
+            int eh = int(std::min<int64_t>(EH, int64_t(R.bottom) - R.top));
             RECT corner;
             if (ew < 2 || eh < 2 || (Y >= R.top + eh / 2 && Y < R.bottom - eh / 2)) {
                 A = R.left;
@@ -55,7 +56,8 @@ struct TFigure
     TFigure Deflated(int N) const
     {
         TFigure f = *this;
-        f.R = RECT{R.left + N, R.top + N, R.right - N, R.bottom - N};
+        f.R = RECT{ZQClampToLong(int64_t(R.left) + N), ZQClampToLong(int64_t(R.top) + N),
+                   ZQClampToLong(int64_t(R.right) - N), ZQClampToLong(int64_t(R.bottom) - N)};
         f.EW = std::max(0, EW - 2 * N);
         f.EH = std::max(0, EH - 2 * N);
         return f;
@@ -65,6 +67,14 @@ struct TFigure
 RECT Normalized(int L, int T, int R, int B)
 {
     return RECT{std::min(L, R), std::min(T, B), std::max(L, R), std::max(T, B)};
+}
+
+// The rows of Figure that can reach the raster: a figure far larger than the surface costs what
+// its visible part costs. Interior tests look one row up and down, which Row answers for any row.
+void VisibleRows(const RECT& Figure, const TRaster& R, int& First, int& End)
+{
+    First = std::max(Figure.top, R.Bounds().top);
+    End = std::min(Figure.bottom, R.Bounds().bottom);
 }
 
 void Span(TRaster& R, int Y, int A, int B, const TPaintSource& P, uint8_t Rop)
@@ -90,7 +100,9 @@ BOOL DrawFigure(HDC Dc, TFigure F)
         // Without a pen the platform's figures lose their right and bottom pixel.
         F.R.right -= 1;
         F.R.bottom -= 1;
-        for (int y = F.R.top; y < F.R.bottom; ++y) {
+        int first, end;
+        VisibleRows(F.R, r, first, end);
+        for (int y = first; y < end; ++y) {
             int a, b;
             if (F.Row(y, a, b))
                 Span(r, y, a, b, brush, rop);
@@ -103,11 +115,14 @@ BOOL DrawFigure(HDC Dc, TFigure F)
     if (w > 1 && pen->Style != PS_INSIDEFRAME) {
         // A centred pen reaches out by half its width.
         int out = (w - 1) / 2;
-        F.R = RECT{F.R.left - out, F.R.top - out, F.R.right + out, F.R.bottom + out};
+        F.R = RECT{ZQClampToLong(int64_t(F.R.left) - out), ZQClampToLong(int64_t(F.R.top) - out),
+                   ZQClampToLong(int64_t(F.R.right) + out), ZQClampToLong(int64_t(F.R.bottom) + out)};
     }
     TFigure inner = F.Deflated(w);
     TPaintSource ink = ZQSolidSource(pen->Color);
-    for (int y = F.R.top; y < F.R.bottom; ++y) {
+    int first, end;
+    VisibleRows(F.R, r, first, end);
+    for (int y = first; y < end; ++y) {
         int a, b;
         if (!F.Row(y, a, b))
             continue;
@@ -142,8 +157,10 @@ BOOL DrawFigure(HDC Dc, TFigure F)
                             {F.R.left, F.R.bottom - 1}};
             ZQStrokePolyline(d, r, pts, 4, true);
         } else {
+            // Only the rows near the surface: a dash pattern of a curved figure larger than the
+            // surface starts at its first row there.
             std::vector<POINT> left, right;
-            for (int y = F.R.top; y < F.R.bottom; ++y) {
+            for (int y = std::max(F.R.top, first - 1); y < std::min(F.R.bottom, end + 1); ++y) {
                 int a, b;
                 if (F.Row(y, a, b)) {
                     right.push_back(POINT{b - 1, y});

@@ -134,7 +134,11 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         w->ClassData = s;
         w->ClassDataKind = &TreeClassKind;
         w->FreeClassData = [](TWindow* W) {
-            delete static_cast<TTreeState*>(W->ClassData);
+            auto* state = static_cast<TTreeState*>(W->ClassData);
+            if (state->Calls > 0)
+                state->Gone = true; // the outermost call frees it
+            else
+                delete state;
             W->ClassData = nullptr;
         };
         TreeApplyFont(*s, nullptr);
@@ -143,6 +147,7 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
     TTreeState* s = TreeStateOf(Wnd);
     if (!s)
         return DefWindowProc(Wnd, Msg, WParam, LParam);
+    TTreeCall call(s);
     if (Msg >= TV_FIRST && Msg < TV_FIRST + 0x100)
         return OnItemMessage(*s, Msg, WParam, LParam);
     POINT pt{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
@@ -155,6 +160,8 @@ LRESULT TreeWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam)
         s->Tip = nullptr;
         s->Deleting = true;
         TreeDelete(*s, nullptr);
+        // The image lists are the parent's: a call still running must not draw with them.
+        s->Images = s->StateImages = nullptr;
         return 0;
     case WM_PAINT: TreePaint(*s, reinterpret_cast<HDC>(WParam)); return 0;
     case WM_ERASEBKGND: return 1; // painting fills the background

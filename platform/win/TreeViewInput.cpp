@@ -56,6 +56,7 @@ LRESULT EditSubclassProc(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam)
     TTreeState* s = TreeStateOf(GetParent(Edit));
     if (!s || s->Edit != Edit)
         return DefWindowProc(Edit, Msg, WParam, LParam);
+    TTreeCall call(s);
     WNDPROC base = s->EditProc;
     switch (Msg) {
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, Edit, Msg, WParam, LParam);
@@ -189,9 +190,8 @@ void TreeButtonDown(TTreeState& S, POINT Pt, bool Right, bool Double)
     TTreeItem* item = TreeHitTest(S, Pt, flags);
     if (GetFocus() != S.Wnd)
         SetFocus(S.Wnd);
-    if (Right)
-        return;
-    if (!item)
+    // Taking the focus may have destroyed the window, or deleted the item.
+    if (Right || !item || !TreeItemOf(S, reinterpret_cast<HTREEITEM>(item)))
         return;
     DWORD style = TreeStyle(S);
     bool onItem = (flags & (TVHT_ONITEMLABEL | TVHT_ONITEMICON | TVHT_ONITEMSTATEICON)) ||
@@ -300,6 +300,8 @@ HWND TreeEditLabel(TTreeState& S, TTreeItem* Item)
         return nullptr;
     if (GetFocus() != S.Wnd)
         SetFocus(S.Wnd);
+    if (!TreeItemOf(S, reinterpret_cast<HTREEITEM>(Item)))
+        return nullptr; // taking the focus destroyed the window or deleted the item
     TreeEnsureVisible(S, Item);
     NMTVDISPINFO di;
     TreeFillItem(Item, di.item, TVIF_HANDLE | TVIF_STATE | TVIF_PARAM | TVIF_TEXT);

@@ -102,12 +102,10 @@ void SendDeleteItem(TTreeState& S, TTreeItem* I)
 }
 } // namespace
 
-TTreeItem* TreeItemOf(const TTreeState&, HTREEITEM Item)
+TTreeItem* TreeItemOf(const TTreeState& S, HTREEITEM Item)
 {
-    if (!Item || Item == TVI_ROOT || Item == TVI_FIRST || Item == TVI_LAST || Item == TVI_SORT)
-        return nullptr;
     auto* i = reinterpret_cast<TTreeItem*>(Item);
-    return i->Magic == 0x7EE17E ? i : nullptr;
+    return S.Live.count(i) ? i : nullptr;
 }
 
 bool TreeHasChildren(const TTreeItem* Item)
@@ -211,6 +209,7 @@ TTreeItem* TreeInsert(TTreeState& S, const TVINSERTSTRUCT& In)
             after = parent->LastChild;
     }
     auto* item = new TTreeItem;
+    S.Live.insert(item);
     TVITEM v = In.item;
     v.mask &= ~TVIF_STATE;
     ApplyItem(S, item, v);
@@ -234,8 +233,13 @@ TTreeItem* TreeInsert(TTreeState& S, const TVINSERTSTRUCT& In)
 bool TreeDelete(TTreeState& S, TTreeItem* Item)
 {
     TTreeItem* top = Item ? Item : &S.Root;
-    if (S.Edit && S.EditItem && Within(S.EditItem, top))
+    if (S.Edit && S.EditItem && Within(S.EditItem, top)) {
         TreeEndEdit(S, true);
+        if (S.Gone)
+            return true;
+        if (S.EditItem && Within(S.EditItem, top))
+            S.EditItem = nullptr; // an edit that is ending already forgets its item
+    }
     // Where the selection goes when it is deleted with the subtree.
     TTreeItem* newCaret = S.Caret;
     if (S.Caret && Within(S.Caret, top))
@@ -268,8 +272,10 @@ bool TreeDelete(TTreeState& S, TTreeItem* Item)
         }
         TTreeItem* parent = i->Parent;
         SendDeleteItem(S, i);
+        if (S.Gone)
+            return true; // the handler destroyed the window, which deleted every item
         Unlink(i);
-        i->Magic = 0;
+        S.Live.erase(i);
         delete i;
         --S.Count;
         i = parent->FirstChild ? parent->FirstChild : (parent == top ? nullptr : parent);
@@ -277,8 +283,10 @@ bool TreeDelete(TTreeState& S, TTreeItem* Item)
     if (Item) {
         TTreeItem* parent = Item->Parent;
         SendDeleteItem(S, Item);
+        if (S.Gone)
+            return true;
         Unlink(Item);
-        Item->Magic = 0;
+        S.Live.erase(Item);
         delete Item;
         --S.Count;
         if (parent != &S.Root && !parent->FirstChild)
@@ -483,14 +491,18 @@ bool TreeSortChildren(TTreeState& S, TTreeItem* Parent, bool Recurse, PFNTVCOMPA
         kids.clear();
         for (TTreeItem* i = p->FirstChild; i; i = i->Next)
             kids.push_back(i);
+        // A compare handler may destroy the window: the sort then ends on the state alone, which
+        // holds no items any more.
         if (Compare)
             std::stable_sort(kids.begin(), kids.end(), [&](TTreeItem* A, TTreeItem* B) {
-                return Compare(A->Param, B->Param, Param) < 0;
+                return !S.Gone && Compare(A->Param, B->Param, Param) < 0;
             });
         else
             std::stable_sort(kids.begin(), kids.end(), [&](TTreeItem* A, TTreeItem* B) {
-                return CompareText(TreeItemText(S, A), TreeItemText(S, B)) < 0;
+                return !S.Gone && CompareText(TreeItemText(S, A), TreeItemText(S, B)) < 0;
             });
+        if (S.Gone)
+            return false;
         p->FirstChild = p->LastChild = nullptr;
         TTreeItem* prev = nullptr;
         for (TTreeItem* k : kids) {

@@ -131,15 +131,19 @@ int ImageOf(TTreeState& S, TTreeItem* I, bool Selected)
     return Selected ? di.item.iSelectedImage : di.item.iImage;
 }
 
-void DrawImages(TTreeState& S, HDC Dc, TTreeItem* I, const TItemParts& P)
+// False when asking for the image deleted the item (or destroyed the window).
+bool DrawImages(TTreeState& S, HDC Dc, TTreeItem* I, const TItemParts& P)
 {
     if (S.StateImages && StateNumber(I) > 0)
         ImageList_Draw(S.StateImages, StateNumber(I), Dc, P.State.left, P.State.top, ILD_TRANSPARENT);
     if (S.Images) {
         int index = ImageOf(S, I, (I->State & TVIS_SELECTED) != 0);
+        if (!TreeItemOf(S, reinterpret_cast<HTREEITEM>(I)))
+            return false;
         UINT overlay = I->State & TVIS_OVERLAYMASK;
         ImageList_Draw(S.Images, index, Dc, P.Image.left, P.Image.top, ILD_TRANSPARENT | overlay);
     }
+    return true;
 }
 
 COLORREF Resolve(COLORREF C, int Sys)
@@ -189,7 +193,10 @@ void PaintRow(TTreeState& S, HDC Dc, TTreeItem* I, const RECT& Row, bool ItemDra
     TItemParts p = PartsOf(S, I, Row);
     DrawLines(S, Dc, I, Row);
     DrawButton(S, Dc, I, Row);
-    DrawImages(S, Dc, I, p);
+    if (!DrawImages(S, Dc, I, p)) {
+        RestoreDC(Dc, saved);
+        return;
+    }
     RECT label = p.Label;
     if ((style & TVS_FULLROWSELECT) && !(style & TVS_HASLINES))
         label.right = std::max(label.right, Row.right);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/win/CommCtrl.h"
@@ -33,7 +34,6 @@ struct _TREEITEM
     int Level = 0;      // 0 for top-level items
     int Row = -1;       // index in the row array while it is valid; -1 when not shown
     int TextWidth = -1; // measured label width, -1 until measured
-    uint32_t Magic = 0x7EE17E;
 };
 using TTreeItem = _TREEITEM;
 
@@ -46,7 +46,10 @@ struct TTreeState
 
     HWND Wnd;
     TTreeItem Root; // the hidden item whose children are the top-level items
-    int Count = 0;  // items in the tree
+    // The items that exist: a handle is checked here, never by reading the memory it points to,
+    // which may have been freed.
+    std::unordered_set<const TTreeItem*> Live;
+    int Count = 0; // items in the tree
     TTreeItem* Caret = nullptr;
     TTreeItem* DropHilite = nullptr;
     TTreeItem* Hot = nullptr;
@@ -71,6 +74,11 @@ struct TTreeState
     bool Redraw = true;
     bool Focused = false;
     bool Deleting = false; // the whole tree goes (WM_DESTROY)
+    // The parent's handlers may destroy the window while its procedure runs: the state then stays
+    // until the outermost call returns, with Gone set and every item deleted, so that the code
+    // after a notification finds no items and stops.
+    int Calls = 0;
+    bool Gone = false;
     // Label editing.
     HWND Edit = nullptr;
     TTreeItem* EditItem = nullptr;
@@ -86,6 +94,21 @@ struct TTreeState
     int WheelRest = 0;
 
     static constexpr COLORREF CLR_NONE_TREE = 0xFFFFFFFF;
+};
+
+// Holds the state for a call into the tree's code from outside (its window procedure, its label
+// edit's): a window destroyed meanwhile frees its state when the outermost call ends.
+struct TTreeCall
+{
+    explicit TTreeCall(TTreeState* State) : S(State) { ++S->Calls; }
+    ~TTreeCall()
+    {
+        if (--S->Calls == 0 && S->Gone)
+            delete S;
+    }
+    TTreeCall(const TTreeCall&) = delete;
+    TTreeCall& operator=(const TTreeCall&) = delete;
+    TTreeState* S;
 };
 
 constexpr UINT_PTR TreeEditTimerId = 0x7EE1;

@@ -122,8 +122,12 @@ TEST_P(ValueStorageTest, NamesIgnoreCaseAndKeepTheirFirstSpellingAndPlace)
 TEST_P(ValueStorageTest, ManyValuesStayFoundThroughGrowthAndDeletes)
 {
     // Enough to grow the name index several times; deletes in the middle renumber what follows.
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
         S()->WriteInteger("Name" + std::to_string(i), i);
+        // Found at once, also the one whose arrival grew the index.
+        ASSERT_EQ(S()->ReadInteger("name" + std::to_string(i), -1), i);
+        ASSERT_EQ(S()->ReadInteger("name" + std::to_string(i / 2), -1), i / 2);
+    }
     for (int i = 0; i < 1000; i += 3)
         ASSERT_TRUE(S()->DeleteValue("NAME" + std::to_string(i)));
     std::vector<String> expected;

@@ -520,6 +520,21 @@ TEST_F(BinaryEditView, AFailingStreamSkipsThePaintAndReportsIt)
     EXPECT_EQ(reported, "");
 }
 
+// A stream that cannot tell its size any more (its Stat and its seeks fail) while the editor grows:
+// the error goes on to the caller, and the top line still fits the taller page.
+TEST_F(BinaryEditView, AStreamThatLosesItsSizeKeepsTheTopLineOnThePage)
+{
+    Editor(4096);
+    Press(VK_END, {ssCtrl});
+    ASSERT_EQ(E->GetTopLine(), E->GetLineCount() - E->GetVisibleLines());
+    Stream()->FailStat = Stream()->FailSeek = true;
+    EXPECT_THROW(E->SetBounds(E->GetLeft(), E->GetTop(), E->GetWidth(), E->GetHeight() + 120), EZQException);
+    Pump();
+    EXPECT_GT(E->GetVisibleLines(), 10);
+    EXPECT_LE(E->GetTopLine(), std::max<int64_t>(0, E->GetLineCount() - E->GetVisibleLines()));
+    EXPECT_EQ(Bar().nPos + int(Bar().nPage), Bar().nMax + 1); // the thumb is at the end of the bar
+}
+
 // ---- Dropped files and form files ------------------------------------------------------------
 
 TEST_F(BinaryEditView, DroppingFilesOpensTheFirst)

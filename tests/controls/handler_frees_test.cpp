@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "PackageFixture.h"
@@ -14,6 +15,7 @@
 #include "base/ZQWinMMPlayer.h"
 #include "cmmctrls/ZQCmmCtrls.h"
 #include "cmmctrls/ZQListView.h"
+#include "gdictrls/ZQGdiCtrls.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/Label.h"
@@ -35,21 +37,6 @@ struct TUnprovokable
     const char* Event;
     const char* Reason;
 };
-// Not provoked yet: the framework's drag-and-dock loop arrived with the docking work after these
-// tables were written.
-const char* const CNoDragLoop = "drag and dock events are not provoked here yet: the drag loop arrived after "
-                                "this table, and handlers that free the dragged control or the one under "
-                                "the pointer during a drag are untested";
-// Not provoked yet: the tree view arrived after these tables, and its node events take handler
-// types the table cannot bind yet.
-const char* const CNoTreeViewInput =
-    "tree view events are not provoked here yet: the tree view arrived after "
-    "this table, and handlers that free it from a node event are untested";
-// Not provoked yet: the colour controls arrived after these tables; their change events come from
-// popups and the colour dialog, which the table cannot drive yet.
-const char* const CNoColorInput =
-    "colour-control events are not provoked here yet: the colour controls arrived "
-    "after this table, and handlers that free them from these events are untested";
 // The page control fills a page dock form: the form's own client area is never under the pointer.
 const char* const CPageDockFormFilled =
     "a page dock form is filled by its page control, which takes every click and key on it";
@@ -62,9 +49,6 @@ const TUnprovokable CUnprovokable[] = {
     {"TZQPageDockForm", "OnMouseMove", CPageDockFormFilled},
     {"TZQPageDockForm", "OnMouseUp", CPageDockFormFilled},
     {"TZQPageDockForm", "OnClose", "a page dock form frees itself when it closes, without asking OnClose"},
-    {"TZQBrushStylePicker", "OnBrushStyleChanged", CNoColorInput},
-    {"TZQColorGrid", "OnColorChanged", CNoColorInput},
-    {"TZQColorPicker", "OnColorChanged", CNoColorInput},
     {"TZQColorGrid", "OnMouseMove",
      "the colour grid does not pass pointer moves on, so OnMouseMove never fires"},
     {"TZQPenBrushPreview", "OnClick",
@@ -74,16 +58,6 @@ const TUnprovokable CUnprovokable[] = {
     {"TZQPenBrushPreview", "OnKeyDown", "the preview takes no focus, so no key reaches it"},
     {"TZQPenBrushPreview", "OnKeyPress", "the preview takes no focus, so no key reaches it"},
     {"TZQPenBrushPreview", "OnKeyUp", "the preview takes no focus, so no key reaches it"},
-    {nullptr, "OnDragDrop", CNoDragLoop},
-    {nullptr, "OnDragOver", CNoDragLoop},
-    {nullptr, "OnEndDrag", CNoDragLoop},
-    {nullptr, "OnStartDrag", CNoDragLoop},
-    {nullptr, "OnEndDock", CNoDragLoop},
-    {nullptr, "OnStartDock", CNoDragLoop},
-    {nullptr, "OnDockDrop", CNoDragLoop},
-    {nullptr, "OnDockOver", CNoDragLoop},
-    {nullptr, "OnUnDock", CNoDragLoop},
-    {nullptr, "OnGetSiteInfo", CNoDragLoop},
     {"TZQCustomCtrlBar", "OnEnter",
      "a click does not focus a control bar, so no input here raises its OnEnter"},
     {"TZQCustomCtrlBar", "OnExit",
@@ -112,22 +86,6 @@ const TUnprovokable CUnprovokable[] = {
     {"TZQScrollBox", "OnMouseWheelUp",
      "the wheel goes to the focused control and a click does not focus a scroll box, so no input here raises "
      "its OnMouseWheelUp"},
-    {"TZQTreeView", "OnAdvancedCustomDraw", CNoTreeViewInput},
-    {"TZQTreeView", "OnAdvancedCustomDrawItem", CNoTreeViewInput},
-    {"TZQTreeView", "OnChange", CNoTreeViewInput},
-    {"TZQTreeView", "OnChanging", CNoTreeViewInput},
-    {"TZQTreeView", "OnCollapsed", CNoTreeViewInput},
-    {"TZQTreeView", "OnCollapsing", CNoTreeViewInput},
-    {"TZQTreeView", "OnCompare", CNoTreeViewInput},
-    {"TZQTreeView", "OnCustomDraw", CNoTreeViewInput},
-    {"TZQTreeView", "OnCustomDrawItem", CNoTreeViewInput},
-    {"TZQTreeView", "OnDeletion", CNoTreeViewInput},
-    {"TZQTreeView", "OnEdited", CNoTreeViewInput},
-    {"TZQTreeView", "OnEditing", CNoTreeViewInput},
-    {"TZQTreeView", "OnExpanded", CNoTreeViewInput},
-    {"TZQTreeView", "OnExpanding", CNoTreeViewInput},
-    {"TZQTreeView", "OnGetImageIndex", CNoTreeViewInput},
-    {"TZQTreeView", "OnGetSelectedIndex", CNoTreeViewInput},
     {"TWinControl", "OnConstrainedResize",
      "a windowed control asks OnConstrainedResize only while it has no window: resizing a shown one does "
      "not raise it"},
@@ -155,6 +113,13 @@ const TUnprovokable* FindUnprovokable(TClass C, const String& Event)
 }
 
 class HandlerFrees;
+
+// The other end of a drag: a plain windowed control that drags, docks or takes a docked control.
+class TDragPartner : public TCustomControl
+{
+public:
+    using TCustomControl::TCustomControl;
+};
 
 // What the event needs before its handler is bound, and how a user then raises it.
 struct TProvocation
@@ -219,13 +184,14 @@ std::vector<TFreeCase> Cases()
     return out;
 }
 
-// A handler of the event's type that records that it ran and then frees the victim. It touches
-// nothing of itself after the delete: it lives in the freed control.
+// A handler of the event's type that records that it ran and then frees the victim, the first
+// time only: events that also come while the victim is destroyed (a tree view's OnDeletion) reach
+// it again. It touches nothing of itself after the delete: it lives in the freed control.
 template <typename R, typename... A> std::any FreeingHandler(bool* Fired, TComponent* Victim)
 {
     return std::function<R(A...)>([Fired, Victim](A...) -> R {
-        *Fired = true;
-        delete Victim;
+        if (!std::exchange(*Fired, true))
+            delete Victim;
         if constexpr (!std::is_void_v<R>)
             return R();
     });
@@ -252,24 +218,32 @@ const std::vector<std::function<std::any(bool*, TComponent*)>>& AllHandlerMakers
         TDragDropEvent, TDragOverEvent, TEndDragEvent, TStartDockEvent, TStartDragEvent, TMouseWheelEvent,
         TMouseWheelUpDownEvent, TCanResizeEvent, TConstrainedResizeEvent, TCloseEvent, TCloseQueryEvent,
         TZQFilesDroppedEvent, TCursorPosChangedEvent, TBinEditByteChangeEvent, TTextchangeEvent,
-        TTranslateTextEvent, TLVChangeEvent, TLVChangingEvent, TLVSelectItemEvent, TLVColumnClickEvent,
-        TLVCompareEvent, TLVEditingEvent, TLVEditedEvent, TLVDeletedEvent, TLVOwnerDataHintEvent,
-        TRichEditProtectChangeEvent, TRichEditResizeEvent, TRichEditSaveClipboard>();
+        TTranslateTextEvent, TDockOverEvent, TDockDropEvent, TUnDockEvent, TGetSiteInfoEvent,
+        TTVChangingEvent, TTVChangedEvent, TTVEditedEvent, TTVCompareEvent, TTVCustomDrawEvent,
+        TTVCustomDrawItemEvent, TTVAdvancedCustomDrawEvent, TTVAdvancedCustomDrawItemEvent, TLVChangeEvent,
+        TLVChangingEvent, TLVSelectItemEvent, TLVColumnClickEvent, TLVCompareEvent, TLVEditingEvent,
+        TLVEditedEvent, TLVDeletedEvent, TLVOwnerDataHintEvent, TRichEditProtectChangeEvent,
+        TRichEditResizeEvent, TRichEditSaveClipboard>();
     return makers;
 }
 
 class HandlerFrees : public TZQPackageFixture, public ::testing::WithParamInterface<TFreeCase>
 {
 protected:
-    TForm* Host = nullptr;      // the form the control lives on (the control itself for forms)
-    TControl* Target = nullptr; // the control whose event frees
-    TButton* Helper = nullptr;  // takes the focus and the clicks that go elsewhere
-    TForm* Other = nullptr;     // a second form, for activation
+    TForm* Host = nullptr;           // the form the control lives on (the control itself for forms)
+    TControl* Target = nullptr;      // the control whose event frees
+    TButton* Helper = nullptr;       // takes the focus and the clicks that go elsewhere
+    TForm* Other = nullptr;          // a second form, for activation
+    TDragPartner* Partner = nullptr; // drags onto the control, or is dragged off it
     bool Fired = false;
     TTempFolder Folder;
 
     // Screen points, taken before anything is freed.
-    TPoint Centre, HelperPoint, OtherPoint;
+    TPoint Centre, HelperPoint, OtherPoint, PartnerPoint;
+    std::map<String, TPoint> NodePoints; // a tree view's node labels by text
+    TPoint ExpandButton;                 // the button of a tree view's collapsed node "Beta"
+    // Far from every window: a dock drag released there floats its control.
+    static constexpr TPoint CDesktop{900, 700};
 
     void MakeTarget()
     {
@@ -329,12 +303,53 @@ protected:
                 item->GetSubItems()->Add(std::to_string(k));
             }
         }
+        if (auto* tree = Tree()) {
+            TTreeNodes* items = tree->GetItems();
+            TTreeNode* alpha = items->Add(nullptr, "Alpha");
+            items->AddChild(alpha, "One");
+            items->AddChild(alpha, "Two");
+            items->AddChild(items->Add(nullptr, "Beta"), "Three");
+            alpha->Expand(false);
+        }
         if (auto* player = dynamic_cast<TZQWinMMPlayer*>(Target)) {
             String file = Folder.File("sound.wav");
             TTempFolder::WriteBytes(file, ZQWaveImage(1, 8000, 8, ZQRampSamples(800, 1, 8)));
             player->SetFileName(file);
         }
         Pump();
+    }
+    TCustomTreeView* Tree() const { return dynamic_cast<TCustomTreeView*>(Target); }
+    void GiveTreeImages()
+    {
+        auto* images = new TImageList(Host);
+        images->SetWidth(8);
+        images->SetHeight(8);
+        TBitmap square;
+        square.SetSize(8, 8);
+        images->Add(&square, nullptr);
+        Tree()->SetImages(images);
+    }
+
+    // A control of the host's that drags (Kind dkDrag), docks (dkDock) by itself, or is docked in
+    // the target when DockedIn is set.
+    void MakePartner(TDragKind Kind, TWinControl* DockedIn = nullptr)
+    {
+        Partner = new TDragPartner(Host);
+        Partner->SetParent(Host);
+        Partner->SetBounds(300, 200, 60, 30);
+        Partner->SetDragKind(Kind);
+        Partner->SetDragMode(dmAutomatic);
+        if (DockedIn) {
+            Partner->ManualDock(DockedIn);
+            Partner->SetBounds(4, 4, 40, 16); // inside the site, whatever its size
+        }
+        Pump();
+    }
+    void MakeTargetADockSite()
+    {
+        auto* site = dynamic_cast<TWinControl*>(Target);
+        ASSERT_NE(site, nullptr);
+        site->SetDockSite(true);
     }
 
     // Through the published property where there is one, else as the property's setter does.
@@ -369,6 +384,22 @@ protected:
             HelperPoint = Helper->ClientToScreen(TPoint{10, 10});
         if (Other)
             OtherPoint = Other->ClientToScreen(TPoint{20, 20});
+        if (Partner)
+            PartnerPoint = Partner->ClientToScreen(
+                TPoint{Partner->GetClientWidth() / 2, Partner->GetClientHeight() / 2});
+        if (TCustomTreeView* tree = Tree()) {
+            TTreeNodes* items = tree->GetItems();
+            for (int i = 0; i < items->GetCount(); ++i) {
+                TTreeNode* n = items->GetItem(i);
+                TRect r = n->DisplayRect(true);
+                if (r.right > r.left)
+                    NodePoints[n->GetText()] =
+                        tree->ClientToScreen(TPoint{r.left + 3, (r.top + r.bottom) / 2});
+            }
+            TRect beta = items->GetItem(3)->DisplayRect(true);
+            ExpandButton = tree->ClientToScreen(
+                TPoint{beta.left - tree->GetIndent() / 2 - 3, (beta.top + beta.bottom) / 2});
+        }
     }
 
     // Input at screen points: nothing here looks at a control, which may be gone.
@@ -389,6 +420,40 @@ protected:
     {
         ClickAt(P);
         ClickAt(P);
+    }
+    // Presses at From, moves past the drag threshold in steps to To and releases there.
+    void DragFromTo(TPoint From, TPoint To)
+    {
+        MoveTo(From);
+        ZQInputMouseButton(From.x, From.y, zmbLeft, true);
+        Pump();
+        for (int i = 1; i <= 4; ++i)
+            MoveTo(TPoint{From.x + (To.x - From.x) * i / 4, From.y + (To.y - From.y) * i / 4});
+        ZQInputMouseButton(To.x, To.y, zmbLeft, false);
+        Pump();
+    }
+    // Binds a handler of another event directly, as the form file would.
+    template <typename F> void SetEvent(const char* Event, F Handler)
+    {
+        const TPropInfo* p = Target->ClassType()->FindProp(Event);
+        ASSERT_TRUE(p && p->SetMethod) << Event;
+        std::any handler = Handler;
+        p->SetMethod(Target, "Prepared", &handler);
+    }
+    // Clicks a square of the open popup of a colour or brush picker, or of a colour grid.
+    void ClickSquare(TZQColorBrushPopupWindow* Squares, int Index)
+    {
+        TRect r = Squares->RectOfIndex(Index);
+        ClickAt(Squares->ClientToScreen(TPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+    }
+    // Opens a picker's popup with a click and chooses the square Index there.
+    void PickFromPopup(int Index)
+    {
+        auto* picker = dynamic_cast<TZQColorBrushPicker*>(Target);
+        ClickAt(Centre);
+        TZQColorBrushPopupWindow* popup = picker->GetPopupWindow();
+        ASSERT_NE(popup, nullptr);
+        ClickSquare(popup, Index);
     }
     void WheelAt(TPoint P, int Notches)
     {
@@ -500,6 +565,40 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         list->SetOwnerData(true);
         list->GetItems()->SetCount(1000);
     };
+    auto clickNode = [](T& F, const char* Text) {
+        ASSERT_TRUE(F.NodePoints.count(Text)) << Text << " is not shown";
+        F.ClickAt(F.NodePoints[Text]);
+    };
+    auto repaint = [](T& F) {
+        F.Target->Invalidate();
+        F.Pump();
+    };
+    // Dragging: the control itself, or the partner onto it; docking: the control off to the desktop,
+    // the partner into it, or the partner docked in it off to the desktop.
+    auto dragsItself = [](T& F) { F.Target->SetDragMode(dmAutomatic); };
+    auto docksItself = [](T& F) {
+        F.Target->SetDragKind(dkDock);
+        F.Target->SetDragMode(dmAutomatic);
+    };
+    auto dragItself = [](T& F) { F.DragFromTo(F.Centre, F.PartnerPoint.x ? F.PartnerPoint : CDesktop); };
+    auto dockItself = [](T& F) { F.DragFromTo(F.Centre, CDesktop); };
+    auto partnerDrags = [](T& F) { F.MakePartner(dkDrag); };
+    auto partnerDocks = [](T& F) {
+        F.MakeTargetADockSite();
+        F.MakePartner(dkDock);
+    };
+    auto partnerDockedIn = [](T& F) {
+        F.MakeTargetADockSite();
+        F.MakePartner(dkDock, dynamic_cast<TWinControl*>(F.Target));
+    };
+    auto partnerOnto = [](T& F) { F.DragFromTo(F.PartnerPoint, F.Centre); };
+    auto partnerOff = [](T& F) { F.DragFromTo(F.PartnerPoint, CDesktop); };
+    auto selectThen = [clickNode](const char* Node, WORD Key) {
+        return [clickNode, Node, Key](T& F) {
+            clickNode(F, Node);
+            F.Press(Key);
+        };
+    };
     static const std::vector<TProvocation> list = {
         {"OnClick", nullptr, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnDblClick", nullptr, [](T& F) { F.DoubleClickAt(F.Centre); }},
@@ -526,11 +625,13 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
          }},
         // A combo box changes its text by a choice from the list; the edits by typing.
         {"OnChange", [](T& F) { F.AddTwoPages(); },
-         [focusThenType](T& F) {
+         [focusThenType, clickNode](T& F) {
              if (dynamic_cast<TZQCustomComboBox*>(F.Target))
                  F.ChooseFromList();
              else if (dynamic_cast<TPageControl*>(F.Target))
                  F.ClickSecondTab();
+             else if (F.Tree())
+                 clickNode(F, "Two");
              else
                  focusThenType(F);
          }},
@@ -648,6 +749,61 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              ReadComponentFromText("object Host: TForm\n  Caption = 'Read'\nend\n", F.Host);
              F.Pump();
          }},
+        // Dragging and docking.
+        {"OnStartDrag", dragsItself, dragItself},
+        {"OnEndDrag", dragsItself, dragItself},
+        {"OnDragOver", partnerDrags, partnerOnto},
+        // The drop needs a control that takes it.
+        {"OnDragDrop",
+         [](T& F) {
+             F.MakePartner(dkDrag);
+             F.SetEvent("OnDragOver", TDragOverEvent([](TObject*, TObject*, int, int, TDragState,
+                                                        bool& Accept) { Accept = true; }));
+         },
+         partnerOnto},
+        {"OnStartDock", docksItself, dockItself},
+        {"OnEndDock", docksItself, dockItself},
+        {"OnGetSiteInfo", partnerDocks, partnerOnto},
+        {"OnDockOver", partnerDocks, partnerOnto},
+        {"OnDockDrop", partnerDocks, partnerOnto},
+        {"OnUnDock", partnerDockedIn, partnerOff},
+        // The tree view's nodes: "Alpha" (expanded) with "One" and "Two", "Beta" with "Three".
+        {"OnChanging", nullptr, [clickNode](T& F) { clickNode(F, "Two"); }},
+        {"OnExpanding", nullptr, selectThen("Beta", VK_RIGHT)},
+        {"OnExpanded", nullptr, selectThen("Beta", VK_RIGHT)},
+        {"OnCollapsing", nullptr, selectThen("Alpha", VK_LEFT)},
+        {"OnCollapsed", nullptr, selectThen("Alpha", VK_LEFT)},
+        {"OnEditing", nullptr, selectThen("Alpha", VK_F2)},
+        {"OnEdited", nullptr,
+         [selectThen](T& F) {
+             selectThen("Alpha", VK_F2)(F);
+             F.Type("x");
+             F.Press(VK_RETURN);
+         }},
+        {"OnCustomDraw", nullptr, repaint},
+        {"OnCustomDrawItem", nullptr, repaint},
+        {"OnAdvancedCustomDraw", nullptr, repaint},
+        {"OnAdvancedCustomDrawItem", nullptr, repaint},
+        // The view asks for the images it draws.
+        {"OnGetImageIndex", [](T& F) { F.GiveTreeImages(); }, repaint},
+        {"OnGetSelectedIndex",
+         [](T& F) {
+             F.GiveTreeImages();
+             F.Tree()->SetSelected(F.Tree()->GetItems()->GetItem(1));
+         },
+         repaint},
+        // No input deletes or sorts nodes: the program does.
+        {"OnDeletion", nullptr, [](T& F) { F.Tree()->GetItems()->GetItem(1)->Delete(); }},
+        {"OnCompare", nullptr, [](T& F) { F.Tree()->AlphaSort(); }},
+        // The colour controls: a square of the grid, or of the picker's popup.
+        {"OnColorChanged", nullptr,
+         [](T& F) {
+             if (auto* grid = dynamic_cast<TZQColorGrid*>(F.Target))
+                 F.ClickSquare(grid, 5);
+             else
+                 F.PickFromPopup(7);
+         }},
+        {"OnBrushStyleChanged", nullptr, [](T& F) { F.PickFromPopup(3); }},
     };
     return list;
 }
@@ -726,10 +882,39 @@ const std::vector<HandlerFrees::TOtherWay>& HandlerFrees::OtherWays()
         F.Type("z");
         F.ClickAt(F.HelperPoint); // the edit loses the focus: the text is kept
     };
+    // The tree view's node button, a double click on a label, a second click on the selected one,
+    // and an edit that loses the focus.
+    auto betaButton = [](T& F) { F.ClickAt(F.ExpandButton); };
+    auto betaDoubleClick = [](T& F) { F.DoubleClickAt(F.NodePoints["Beta"]); };
+    auto secondClick = [](T& F) {
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.AdvanceTime(1000); // not a double click
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.AdvanceTime(600);
+    };
+    auto editThenLeave = [](T& F) {
+        F.ClickAt(F.NodePoints["Alpha"]);
+        F.Press(VK_F2);
+        F.Type("x");
+        F.ClickAt(F.HelperPoint);
+    };
+    // The colour picker's popup worked by keys.
+    auto pickByKeys = [](T& F) {
+        F.Press(VK_TAB);
+        F.Press(VK_DOWN, {ssAlt});
+        F.Press(VK_RIGHT);
+        F.Press(VK_RETURN);
+    };
     auto playing = [](T& F) { dynamic_cast<TZQWinMMPlayer*>(F.Target)->Play(); };
     auto pauseButton = [](T& F) { F.PressPlayerButton(pbPause); };
     auto stopButton = [](T& F) { F.PressPlayerButton(pbStop); };
     static const std::vector<TOtherWay> list = {
+        {"TZQTreeView", "ByButton", {"OnExpanding", nullptr, betaButton}},
+        {"TZQTreeView", "ByButton", {"OnExpanded", nullptr, betaButton}},
+        {"TZQTreeView", "ByDoubleClick", {"OnExpanded", nullptr, betaDoubleClick}},
+        {"TZQTreeView", "BySecondClick", {"OnEditing", nullptr, secondClick}},
+        {"TZQTreeView", "ByLeavingTheEdit", {"OnEdited", nullptr, editThenLeave}},
+        {"TZQColorPicker", "ByKeys", {"OnColorChanged", nullptr, pickByKeys}},
         {"TZQWinMMPlayer", "ByPauseButton", {"OnStateChange", playing, pauseButton}},
         {"TZQWinMMPlayer", "ByStopButton", {"OnStateChange", playing, stopButton}},
         {"TZQWinMMPlayer", "BySpace", {"OnStateChange", nullptr, space}},

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/resource.h>
+
 #include "gdictrls/ZQColorStorage.h"
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/MemoryStream.h"
@@ -269,4 +271,50 @@ TEST(ZQColorStoragePalette, AFreshSystemPaletteIsToldApartFromAnyChange)
         fresh.SetColor(count - 1, TColor(0x123456));
         EXPECT_FALSE(fresh.IsFreshSystemPalette()) << count;
     }
+}
+
+// The largest count allowed costs no memory until colours are set: the black entries past the set
+// ones are not held. (A held list of that count is 2 GiB.) Count, lookups, equality, shrinking and
+// the payload still see every entry.
+TEST(ColorStorage, TheLargestCountHoldsOnlyTheEntriesThatWereSet)
+{
+    auto peakKiB = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return int64_t(u.ru_maxrss);
+    };
+    int64_t before = peakKiB();
+    TZQColorStorage s(ZQMaxColorCount, true);
+    const TColor odd(0x00123456);
+    s.SetColor(40, odd);
+    EXPECT_LT(peakKiB() - before, 64 * 1024) << "KiB more at the peak";
+    EXPECT_EQ(s.GetColorCount(), ZQMaxColorCount);
+    EXPECT_EQ(s.GetColor(ZQMaxColorCount - 1), TColor(0));
+    EXPECT_EQ(s.GetColor(40), odd);
+    EXPECT_EQ(s.IndexOfColor(odd), 40);
+    TZQColorStorage blackPastTheHeld(ZQMaxColorCount);
+    blackPastTheHeld.SetColor(0, odd);
+    EXPECT_EQ(blackPastTheHeld.IndexOfColor(TColor(0)), 1);
+    EXPECT_EQ(blackPastTheHeld.IndexOfColor(clRed), -1);
+    EXPECT_FALSE(s.IsFreshSystemPalette());
+    s.SetColor(40, TColor(0));
+    EXPECT_TRUE(s.IsFreshSystemPalette());
+    TZQColorStorage other(ZQMaxColorCount, true);
+    EXPECT_TRUE(s.IsEqualTo(&other));
+    other.SetColorCount(ZQMaxColorCount - 1);
+    EXPECT_FALSE(s.IsEqualTo(&other));
+
+    // Entries past the set ones come back black after a shrink and a regrowth, and in the payload.
+    TZQColorStorage small(3);
+    small.SetColor(2, clRed);
+    small.SetColorCount(2);
+    small.SetColorCount(4);
+    EXPECT_EQ(small.GetColor(2), TColor(0));
+    TMemoryStream out;
+    small.WriteToStream(&out);
+    EXPECT_EQ(out.GetSize(), 4 + 4 * 4);
+    out.SetPosition(0);
+    TZQColorStorage back(1);
+    back.ReadFromStream(&out);
+    EXPECT_TRUE(back.IsEqualTo(&small));
 }

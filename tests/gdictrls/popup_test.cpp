@@ -147,7 +147,7 @@ TEST_F(ZQPopup, ExtremeSizesFromAFormFileAreKeptToTheScreen)
                        "  object P: TZQColorPicker\n"
                        "    Left = 10\n"
                        "    Top = 10\n"
-                       "    ColorCount = 100000\n"
+                       "    ColorCount = 536870911\n"
                        "    SquareSize = 2147483647\n"
                        "    ColumnCount = 2147483647\n"
                        "    DropBtnWidth = 2147483647\n"
@@ -156,7 +156,7 @@ TEST_F(ZQPopup, ExtremeSizesFromAFormFileAreKeptToTheScreen)
                        "    Left = 100\n"
                        "    Top = 10\n"
                        "    ColumnCount = 2147483647\n"
-                       "    ColorCount = 100000\n"
+                       "    ColorCount = 536870911\n"
                        "    OuterFrameWidth = -2147483647\n"
                        "  end\n"
                        "end\n";

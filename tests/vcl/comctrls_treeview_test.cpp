@@ -134,11 +134,14 @@ TEST_F(FrameworkTreeView, DamagedNodeDataIsRefusedWithoutTouchingTheTree)
         auto s = bytes(cut);
         EXPECT_THROW(Tree->GetItems()->ReadData(s.get()), EReadError) << cut;
     }
-    TTreeNodeInfoList skip{{0, "a"}, {2, "b"}};
-    TMemoryStream bad;
-    ZQWriteTreeNodeData(&bad, skip);
-    bad.SetPosition(0);
-    EXPECT_THROW(Tree->GetItems()->ReadData(&bad), EReadError);
+    // A level that skips one, and one below the roots.
+    for (const TTreeNodeInfoList& levels :
+         {TTreeNodeInfoList{{0, "a"}, {2, "b"}}, TTreeNodeInfoList{{0, "a"}, {-3, "b"}}}) {
+        TMemoryStream bad;
+        ZQWriteTreeNodeData(&bad, levels);
+        bad.SetPosition(0);
+        EXPECT_THROW(Tree->GetItems()->ReadData(&bad), EReadError) << levels[1].Level;
+    }
     EXPECT_EQ(Outline(), "kept\n");
     good.SetPosition(0);
     Tree->GetItems()->ReadData(&good);
