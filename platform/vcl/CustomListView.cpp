@@ -29,9 +29,10 @@ TCustomListView::TCustomListView(TComponent* AOwner)
 TCustomListView::~TCustomListView()
 {
     Destroying();
-    // The items go while the window can still announce them, each with its OnDeletion.
-    if (HandleAllocated())
-        FItems->Clear();
+    // Every item is announced by its OnDeletion, through the window while it exists and directly
+    // when the window went first (a parent's window is destroyed before its children's objects),
+    // so that a handler freeing what the items point to sees each of them once.
+    FItems->Clear();
     SetLargeImages(nullptr);
     SetSmallImages(nullptr);
     SetStateImages(nullptr);

@@ -650,10 +650,13 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         // The list view's events: clicks on its rows and its header, label editing by F2, and
         // painting the rows of a virtual list. No input adds or deletes items: the program does.
         // A page control asks before it turns to the page of the tab clicked.
+        // The tree view's nodes: "Alpha" (expanded) with "One" and "Two", "Beta" with "Three".
         {"OnChanging", [](T& F) { F.AddTwoPages(); },
-         [](T& F) {
+         [clickNode](T& F) {
              if (dynamic_cast<TPageControl*>(F.Target))
                  F.ClickSecondTab();
+             else if (F.Tree())
+                 clickNode(F, "Two");
              else
                  F.ClickAt(F.Centre);
          }},
@@ -662,13 +665,37 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
          [](T& F) {
              F.ClickAt(F.Target->ClientToScreen(TPoint{20, 6}));
          }},
-        {"OnEditing", nullptr, editLabel},
-        {"OnEdited", nullptr, editLabel},
-        // A sorted list sorts again when a label edit changed a caption.
-        {"OnCompare", [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->SetSortType(stText); }, editLabel},
+        {"OnEditing", nullptr,
+         [editLabel, selectThen](T& F) { F.Tree() ? selectThen("Alpha", VK_F2)(F) : editLabel(F); }},
+        {"OnEdited", nullptr,
+         [editLabel, selectThen](T& F) {
+             if (!F.Tree())
+                 return editLabel(F);
+             selectThen("Alpha", VK_F2)(F);
+             F.Type("x");
+             F.Press(VK_RETURN);
+         }},
+        // A sorted list sorts again when a label edit changed a caption; no input sorts a tree's
+        // nodes or deletes items or nodes: the program does.
+        {"OnCompare",
+         [](T& F) {
+             if (auto* list = dynamic_cast<TCustomListView*>(F.Target))
+                 list->SetSortType(stText);
+         },
+         [editLabel](T& F) {
+             if (F.Tree())
+                 F.Tree()->AlphaSort();
+             else
+                 editLabel(F);
+         }},
         {"OnInsert", nullptr, [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->GetItems()->Add(); }},
         {"OnDeletion", nullptr,
-         [](T& F) { dynamic_cast<TCustomListView*>(F.Target)->GetItems()->Delete(0); }},
+         [](T& F) {
+             if (F.Tree())
+                 F.Tree()->GetItems()->GetItem(1)->Delete();
+             else
+                 dynamic_cast<TCustomListView*>(F.Target)->GetItems()->Delete(0);
+         }},
         {"OnData", virtualList, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnDataHint", virtualList, [](T& F) { F.ClickAt(F.Centre); }},
         {"OnCursorPosChanged", nullptr,
@@ -767,19 +794,10 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
         {"OnDockOver", partnerDocks, partnerOnto},
         {"OnDockDrop", partnerDocks, partnerOnto},
         {"OnUnDock", partnerDockedIn, partnerOff},
-        // The tree view's nodes: "Alpha" (expanded) with "One" and "Two", "Beta" with "Three".
-        {"OnChanging", nullptr, [clickNode](T& F) { clickNode(F, "Two"); }},
         {"OnExpanding", nullptr, selectThen("Beta", VK_RIGHT)},
         {"OnExpanded", nullptr, selectThen("Beta", VK_RIGHT)},
         {"OnCollapsing", nullptr, selectThen("Alpha", VK_LEFT)},
         {"OnCollapsed", nullptr, selectThen("Alpha", VK_LEFT)},
-        {"OnEditing", nullptr, selectThen("Alpha", VK_F2)},
-        {"OnEdited", nullptr,
-         [selectThen](T& F) {
-             selectThen("Alpha", VK_F2)(F);
-             F.Type("x");
-             F.Press(VK_RETURN);
-         }},
         {"OnCustomDraw", nullptr, repaint},
         {"OnCustomDrawItem", nullptr, repaint},
         {"OnAdvancedCustomDraw", nullptr, repaint},
@@ -792,9 +810,6 @@ const std::vector<TProvocation>& HandlerFrees::Provocations()
              F.Tree()->SetSelected(F.Tree()->GetItems()->GetItem(1));
          },
          repaint},
-        // No input deletes or sorts nodes: the program does.
-        {"OnDeletion", nullptr, [](T& F) { F.Tree()->GetItems()->GetItem(1)->Delete(); }},
-        {"OnCompare", nullptr, [](T& F) { F.Tree()->AlphaSort(); }},
         // The colour controls: a square of the grid, or of the picker's popup.
         {"OnColorChanged", nullptr,
          [](T& F) {

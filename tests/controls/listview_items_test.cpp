@@ -1,6 +1,7 @@
 // The list view's items and columns kept: written to a form file and read back, through a
 // re-created window, and refused when the stored data is hostile. Dropped files only raise the
 // event.
+#include <algorithm>
 #include <cstring>
 
 #include "listview_fixture.h"
@@ -118,6 +119,27 @@ TEST_F(ZQListViewItems, DeletingAndInsertingRaiseTheirEvents)
     List->GetItems()->Clear();
     EXPECT_EQ(List->GetItems()->GetCount(), 0);
     EXPECT_EQ(log, (std::vector<String>{"del A1", "ins", "del new", "del A2", "del A0"}));
+}
+
+// Items point at data that OnDeletion frees: each is announced once however the view goes,
+// also when its form's windows were destroyed before the view itself.
+TEST_F(ZQListViewItems, FreeingTheViewAnnouncesEveryItemOnce)
+{
+    for (bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst ? "window destroyed first" : "window still there");
+        AddItems(4);
+        std::vector<String> log;
+        List->OnDeletion = [&](TObject*, TListItem* I) { log.push_back(I->GetCaption()); };
+        if (windowFirst)
+            Form->DestroyHandle();
+        EXPECT_EQ(log.size(), 0u) << "destroying windows keeps the items";
+        delete List;
+        std::sort(log.begin(), log.end());
+        EXPECT_EQ(log, (std::vector<String>{"A0", "A1", "A2", "A3"}));
+        List = new TZQListView(Form);
+        List->SetParent(Form);
+        List->SetBounds(0, 0, 400, 300);
+    }
 }
 
 TEST_F(ZQListViewItems, SortTypeTextKeepsItemsSorted)
