@@ -182,20 +182,6 @@ void TCustomListView::ApplyAutoSize()
 
 // ---- Properties ------------------------------------------------------------------------------
 
-void TCustomListView::SetStyleBit(DWORD Bit, bool On)
-{
-    if (!HandleAllocated())
-        return;
-    HWND h = GetHandleNoCreate();
-    LONG_PTR style = GetWindowLongPtr(h, GWL_STYLE);
-    LONG_PTR now = On ? (style | LONG_PTR(Bit)) : (style & ~LONG_PTR(Bit));
-    if (now != style) {
-        SetWindowLongPtr(h, GWL_STYLE, now);
-        SendMessage(h, WM_STYLECHANGED, WPARAM(GWL_STYLE), 0);
-        Invalidate();
-    }
-}
-
 void TCustomListView::SetExStyleBit(DWORD Bit, bool On)
 {
     if (HandleAllocated())
@@ -207,14 +193,8 @@ void TCustomListView::SetViewStyle(TViewStyle Value)
     if (FViewStyle == Value)
         return;
     FViewStyle = Value;
-    if (!HandleAllocated())
-        return;
     const DWORD views[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
-    HWND h = GetHandleNoCreate();
-    LONG_PTR style = (GetWindowLongPtr(h, GWL_STYLE) & ~LONG_PTR(LVS_TYPEMASK)) | LONG_PTR(views[Value]);
-    SetWindowLongPtr(h, GWL_STYLE, style);
-    SendMessage(h, WM_STYLECHANGED, WPARAM(GWL_STYLE), 0);
-    Invalidate();
+    ChangeWindowStyle(LVS_TYPEMASK, views[Value]);
 }
 
 void TCustomListView::SetMultiSelect(bool Value)
@@ -222,7 +202,7 @@ void TCustomListView::SetMultiSelect(bool Value)
     if (FMultiSelect == Value)
         return;
     FMultiSelect = Value;
-    SetStyleBit(LVS_SINGLESEL, !Value);
+    SetWindowStyleBit(LVS_SINGLESEL, !Value);
 }
 
 void TCustomListView::SetRowSelect(bool Value)
@@ -238,7 +218,7 @@ void TCustomListView::SetReadOnly(bool Value)
     if (FReadOnly == Value)
         return;
     FReadOnly = Value;
-    SetStyleBit(LVS_EDITLABELS, !Value);
+    SetWindowStyleBit(LVS_EDITLABELS, !Value);
 }
 
 void TCustomListView::SetColumnClick(bool Value)
@@ -246,7 +226,7 @@ void TCustomListView::SetColumnClick(bool Value)
     if (FColumnClick == Value)
         return;
     FColumnClick = Value;
-    SetStyleBit(LVS_NOSORTHEADER, !Value);
+    SetWindowStyleBit(LVS_NOSORTHEADER, !Value);
 }
 
 void TCustomListView::SetGridLines(bool Value)
@@ -299,7 +279,7 @@ void TCustomListView::SetHideSelection(bool Value)
     if (FHideSelection == Value)
         return;
     FHideSelection = Value;
-    SetStyleBit(LVS_SHOWSELALWAYS, !Value);
+    SetWindowStyleBit(LVS_SHOWSELALWAYS, !Value);
 }
 
 void TCustomListView::SetHotTrack(bool Value)
@@ -315,7 +295,7 @@ void TCustomListView::SetShowColumnHeaders(bool Value)
     if (FShowColumnHeaders == Value)
         return;
     FShowColumnHeaders = Value;
-    SetStyleBit(LVS_NOCOLUMNHEADER, !Value);
+    SetWindowStyleBit(LVS_NOCOLUMNHEADER, !Value);
 }
 
 void TCustomListView::SetBorderStyle(TBorderStyle Value)

@@ -137,7 +137,6 @@ private:
     TListItem* ItemOfNotify(int Index, LPARAM Param);
     LRESULT GetDispInfo(NMLVDISPINFO& Info);
     void ItemChanged(const NMLISTVIEW& Change);
-    void SetStyleBit(DWORD Bit, bool On);
     void SetExStyleBit(DWORD Bit, bool On);
     DWORD ExStyles() const;
     void SetImageList(HIMAGELIST Value, WPARAM Which);

@@ -150,26 +150,12 @@ TTreeNode* TCustomTreeView::CreateNode()
 
 // ---- Properties ------------------------------------------------------------------------------
 
-void TCustomTreeView::SetStyleBit(DWORD Bit, bool On)
-{
-    if (!HandleAllocated())
-        return;
-    HWND h = GetHandleNoCreate();
-    LONG_PTR style = GetWindowLongPtr(h, GWL_STYLE);
-    LONG_PTR now = On ? (style | LONG_PTR(Bit)) : (style & ~LONG_PTR(Bit));
-    if (now != style) {
-        SetWindowLongPtr(h, GWL_STYLE, now);
-        SendMessage(h, WM_STYLECHANGED, WPARAM(GWL_STYLE), 0);
-        Invalidate();
-    }
-}
-
 void TCustomTreeView::SetAutoExpand(bool Value)
 {
     if (FAutoExpand == Value)
         return;
     FAutoExpand = Value;
-    SetStyleBit(TVS_SINGLEEXPAND, Value);
+    SetWindowStyleBit(TVS_SINGLEEXPAND, Value);
 }
 
 void TCustomTreeView::SetBorderStyle(TBorderStyle Value)
@@ -185,7 +171,7 @@ void TCustomTreeView::SetHideSelection(bool Value)
     if (FHideSelection == Value)
         return;
     FHideSelection = Value;
-    SetStyleBit(TVS_SHOWSELALWAYS, !Value);
+    SetWindowStyleBit(TVS_SHOWSELALWAYS, !Value);
 }
 
 void TCustomTreeView::SetHotTrack(bool Value)
@@ -193,7 +179,7 @@ void TCustomTreeView::SetHotTrack(bool Value)
     if (FHotTrack == Value)
         return;
     FHotTrack = Value;
-    SetStyleBit(TVS_TRACKSELECT, Value);
+    SetWindowStyleBit(TVS_TRACKSELECT, Value);
 }
 
 void TCustomTreeView::SetReadOnly(bool Value)
@@ -201,7 +187,7 @@ void TCustomTreeView::SetReadOnly(bool Value)
     if (FReadOnly == Value)
         return;
     FReadOnly = Value;
-    SetStyleBit(TVS_EDITLABELS, !Value);
+    SetWindowStyleBit(TVS_EDITLABELS, !Value);
 }
 
 void TCustomTreeView::SetRowSelect(bool Value)
@@ -209,7 +195,7 @@ void TCustomTreeView::SetRowSelect(bool Value)
     if (FRowSelect == Value)
         return;
     FRowSelect = Value;
-    SetStyleBit(TVS_FULLROWSELECT, Value);
+    SetWindowStyleBit(TVS_FULLROWSELECT, Value);
 }
 
 void TCustomTreeView::SetShowButtons(bool Value)
@@ -217,7 +203,7 @@ void TCustomTreeView::SetShowButtons(bool Value)
     if (FShowButtons == Value)
         return;
     FShowButtons = Value;
-    SetStyleBit(TVS_HASBUTTONS, Value);
+    SetWindowStyleBit(TVS_HASBUTTONS, Value);
 }
 
 void TCustomTreeView::SetShowLines(bool Value)
@@ -225,7 +211,7 @@ void TCustomTreeView::SetShowLines(bool Value)
     if (FShowLines == Value)
         return;
     FShowLines = Value;
-    SetStyleBit(TVS_HASLINES, Value);
+    SetWindowStyleBit(TVS_HASLINES, Value);
 }
 
 void TCustomTreeView::SetShowRoot(bool Value)
@@ -233,7 +219,7 @@ void TCustomTreeView::SetShowRoot(bool Value)
     if (FShowRoot == Value)
         return;
     FShowRoot = Value;
-    SetStyleBit(TVS_LINESATROOT, Value);
+    SetWindowStyleBit(TVS_LINESATROOT, Value);
 }
 
 void TCustomTreeView::SetToolTips(bool Value)
@@ -241,7 +227,7 @@ void TCustomTreeView::SetToolTips(bool Value)
     if (FToolTips == Value)
         return;
     FToolTips = Value;
-    SetStyleBit(TVS_NOTOOLTIPS, !Value);
+    SetWindowStyleBit(TVS_NOTOOLTIPS, !Value);
 }
 
 void TCustomTreeView::SetSortType(TSortType Value)

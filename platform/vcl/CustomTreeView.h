@@ -184,7 +184,6 @@ protected:
 
 private:
     LRESULT CustomDrawNotify(NMTVCUSTOMDRAW& Draw);
-    void SetStyleBit(DWORD Bit, bool On);
     void ImageListChange(TObject* Sender);
     void SetImageList(HIMAGELIST Value, WPARAM Flags);
     void RestorePending();

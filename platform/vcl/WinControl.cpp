@@ -217,6 +217,20 @@ void TWinControl::DestroyHandle()
     DestroyWnd();
 }
 
+void TWinControl::ChangeWindowStyle(DWORD Mask, DWORD Bits)
+{
+    if (!HandleAllocated())
+        return;
+    HWND h = GetHandleNoCreate();
+    LONG_PTR style = GetWindowLongPtr(h, GWL_STYLE);
+    LONG_PTR now = (style & ~LONG_PTR(Mask)) | LONG_PTR(Bits & Mask);
+    if (now != style) {
+        SetWindowLongPtr(h, GWL_STYLE, now);
+        SendMessage(h, WM_STYLECHANGED, WPARAM(GWL_STYLE), 0);
+        Invalidate();
+    }
+}
+
 void TWinControl::RecreateWnd()
 {
     if (FHandle)

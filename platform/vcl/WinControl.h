@@ -135,6 +135,11 @@ public:
     void DefaultHandler(TMessage& Message) override;
 
 protected:
+    // Sets the bits of Mask in the live window's style to Bits (nothing without a window): the
+    // window class hears WM_STYLECHANGED and the control repaints, when the style changed.
+    void ChangeWindowStyle(DWORD Mask, DWORD Bits);
+    // One style bit on or off, as ChangeWindowStyle does.
+    void SetWindowStyleBit(DWORD Bit, bool On) { ChangeWindowStyle(Bit, On ? Bit : 0); }
     void ChangeScale(int M, int D) override;
     void ScaleControls(int M, int D);
     virtual void CreateParams(TCreateParams& Params);
