@@ -53,3 +53,18 @@ LRESULT ZQNotifyParent(HWND Wnd, int Code, NMHDR* Header)
         return 0;
     return SendMessage(parent, WM_NOTIFY, Header->idFrom, reinterpret_cast<LPARAM>(Header));
 }
+
+HWND ZQCreateLabelEdit(HWND Parent, const std::string& Text, const RECT& Bounds, HFONT Font, WNDPROC Subclass,
+                       WNDPROC& Previous)
+{
+    HWND e = CreateWindowEx(0, "EDIT", Text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, Bounds.left,
+                            Bounds.top, Bounds.right - Bounds.left, Bounds.bottom - Bounds.top, Parent,
+                            nullptr, nullptr, nullptr);
+    if (!e)
+        return nullptr;
+    SendMessage(e, WM_SETFONT, reinterpret_cast<WPARAM>(Font), 0);
+    SendMessage(e, EM_SETSEL, 0, -1);
+    Previous =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
+    return e;
+}

@@ -442,16 +442,12 @@ HWND ListEditLabel(TListState& S, int Item)
     int width = std::max<int>(label.right - label.left, ListMeasure(S, text) + 24);
     width = std::max(width, 60);
     width = std::min<int>(width, std::max<int>(20, c.right - label.left));
-    HWND e = CreateWindowEx(0, "EDIT", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, label.left,
-                            label.top, width, label.bottom - label.top, wnd, nullptr, nullptr, nullptr);
+    RECT bounds{label.left, label.top, label.left + width, label.bottom};
+    HWND e = ZQCreateLabelEdit(wnd, text, bounds, S.Font, EditSubclassProc, S.EditProc);
     if (!e)
         return nullptr;
-    SendMessage(e, WM_SETFONT, reinterpret_cast<WPARAM>(S.Font), 0);
-    SendMessage(e, EM_SETSEL, 0, -1);
     S.Edit = e;
     S.EditItem = Item;
-    S.EditProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclassProc)));
     ShowWindow(e, SW_SHOW);
     SetFocus(e);
     ListInvalidateItem(S, Item);

@@ -316,16 +316,12 @@ HWND TreeEditLabel(TTreeState& S, TTreeItem* Item)
     GetClientRect(S.Wnd, &c);
     int width = std::max<int>(label.right - label.left + 24, 80);
     width = std::min<int>(width, std::max<int>(20, c.right - label.left));
-    HWND e = CreateWindowEx(0, "EDIT", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, label.left - 1,
-                            label.top, width, label.bottom - label.top, S.Wnd, nullptr, nullptr, nullptr);
+    RECT bounds{label.left - 1, label.top, label.left - 1 + width, label.bottom};
+    HWND e = ZQCreateLabelEdit(S.Wnd, text, bounds, S.Font, EditSubclassProc, S.EditProc);
     if (!e)
         return nullptr;
-    SendMessage(e, WM_SETFONT, reinterpret_cast<WPARAM>(S.Font), 0);
-    SendMessage(e, EM_SETSEL, 0, -1);
     S.Edit = e;
     S.EditItem = Item;
-    S.EditProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(EditSubclassProc)));
     ShowWindow(e, SW_SHOW);
     SetFocus(e);
     TreeInvalidateItem(S, Item);
