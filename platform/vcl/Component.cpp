@@ -126,13 +126,43 @@ void TComponent::TOwnedList::CloseGaps() const
     FItems.resize(n);
 }
 
-String TComponent::NameKey(const String& Name)
+// Names compare without letter case (ASCII letters only, as identifiers are ASCII).
+static char FoldCase(char C)
 {
-    String key = Name;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return key;
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+size_t TComponent::NameHash(const String& Name)
+{
+    uint64_t h = 0xcbf29ce484222325ULL; // FNV-1a, then mixed so that the low bits spread
+    for (char c : Name)
+        h = (h ^ uint8_t(FoldCase(c))) * 0x100000001b3ULL;
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ULL;
+    return size_t(h ^ (h >> 32));
+}
+
+static bool SameName(const String& A, const String& B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (size_t i = 0; i < A.size(); ++i)
+        if (FoldCase(A[i]) != FoldCase(B[i]))
+            return false;
+    return true;
+}
+
+void TComponent::IndexName(TComponent* AComponent)
+{
+    if (!AComponent->FName.empty() && !FindComponent(AComponent->FName))
+        FNameIndex.Insert(NameHash(AComponent->FName), AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent)
+{
+    if (!AComponent->FName.empty())
+        FNameIndex.Erase(NameHash(AComponent->FName),
+                         [AComponent](TComponent* c) { return c == AComponent; });
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -154,8 +184,7 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 void TComponent::Insert(TComponent* AComponent)
 {
     FComponents.Add(AComponent);
-    if (!AComponent->FName.empty())
-        FNameIndex.emplace(NameKey(AComponent->FName), AComponent);
+    IndexName(AComponent);
     AComponent->FOwner = this;
     AComponent->UpdateListening();
 }
@@ -163,11 +192,7 @@ void TComponent::Insert(TComponent* AComponent)
 void TComponent::Remove(TComponent* AComponent)
 {
     FComponents.Remove(AComponent);
-    if (!AComponent->FName.empty()) {
-        auto it = FNameIndex.find(NameKey(AComponent->FName));
-        if (it != FNameIndex.end() && it->second == AComponent)
-            FNameIndex.erase(it);
-    }
+    UnindexName(AComponent);
     if (FListeners.Remove(AComponent))
         UpdateListening();
     AComponent->FOwner = nullptr;
@@ -194,8 +219,9 @@ TComponent* TComponent::FindComponent(const String& AName) const
 {
     if (AName.empty())
         return nullptr;
-    auto it = FNameIndex.find(NameKey(AName));
-    return it == FNameIndex.end() ? nullptr : it->second;
+    TComponent* const* found =
+        FNameIndex.Find(NameHash(AName), [&AName](TComponent* c) { return SameName(c->FName, AName); });
+    return found ? *found : nullptr;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String&, const String& NewName)
@@ -215,14 +241,11 @@ void TComponent::SetName(const String& NewName)
         FOwner->ValidateRename(this, FName, NewName);
     else
         ValidateRename(nullptr, FName, NewName);
-    if (FOwner && !FName.empty()) {
-        auto it = FOwner->FNameIndex.find(NameKey(FName));
-        if (it != FOwner->FNameIndex.end() && it->second == this)
-            FOwner->FNameIndex.erase(it);
-    }
+    if (FOwner)
+        FOwner->UnindexName(this);
     FName = NewName;
-    if (FOwner && !FName.empty())
-        FOwner->FNameIndex.emplace(NameKey(FName), this);
+    if (FOwner)
+        FOwner->IndexName(this);
 }
 
 String TComponent::GetNamePath() const

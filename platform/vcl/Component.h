@@ -4,9 +4,9 @@
 #include <any>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/vcl/FlatHashTable.h"
 #include "platform/vcl/NotifyEvent.h"
 #include "platform/vcl/OrderedSet.h"
 #include "platform/vcl/Persistent.h"
@@ -126,7 +126,11 @@ private:
     // that does; the owner keeps those in FListeners.
     bool TakesNotifications() const { return FListensToOwner || !FListeners.Empty(); }
     void UpdateListening();
-    static String NameKey(const String& Name);
+    static size_t NameHash(const String& Name);
+    // Files AComponent (owned by this one) under its name, unless it has none or the name is
+    // taken; and takes it out again.
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
 
     TComponent* FOwner = nullptr;
     String FName;
@@ -157,9 +161,9 @@ private:
         size_t FCount = 0;
     };
     TOwnedList FComponents;
-    size_t FOwnerSlot = 0;                              // this one's place in the owner's list
-    std::unordered_map<String, TComponent*> FNameIndex; // owned components by lower-case name
-    TOrderedSet<TComponent> FListeners;                 // owned ones that take notifications
+    size_t FOwnerSlot = 0;                  // this one's place in the owner's list
+    TFlatHashTable<TComponent*> FNameIndex; // owned components by name, without letter case
+    TOrderedSet<TComponent> FListeners;     // owned ones that take notifications
     bool FListensToOwner = false;
     TOrderedSet<TComponent> FFreeNotifies;
     TComponentState FComponentState;
