@@ -36,9 +36,9 @@ TComponent::~TComponent()
 {
     Destroying();
     // Tell everyone who asked that this component goes away, then free what it owns.
-    while (TComponent* c = FFreeNotifies.Last()) {
-        FFreeNotifies.Remove(c);
-        c->FFreeNotifies.Remove(this);
+    while (TComponent* c = FLinks ? FLinks->FreeNotifies.Last() : nullptr) {
+        FLinks->FreeNotifies.Remove(c);
+        c->FLinks->FreeNotifies.Remove(this); // both sides were linked together
         c->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -46,17 +46,25 @@ TComponent::~TComponent()
         FOwner->RemoveComponent(this);
 }
 
+TComponent::TLinks& TComponent::Links()
+{
+    if (!FLinks)
+        FLinks = std::make_unique<TLinks>();
+    return *FLinks;
+}
+
 void TComponent::Destroying()
 {
     if (FComponentState.Contains(csDestroying))
         return;
     FComponentState << csDestroying;
-    FComponents.ForEach([](TComponent* c) { c->Destroying(); });
+    if (FLinks)
+        FLinks->Components.ForEach([](TComponent* c) { c->Destroying(); });
 }
 
 void TComponent::DestroyComponents()
 {
-    while (TComponent* c = FComponents.Last()) {
+    while (TComponent* c = FLinks ? FLinks->Components.Last() : nullptr) {
         Remove(c);
         delete c;
     }
@@ -66,12 +74,12 @@ TComponent* TComponent::GetComponent(int Index) const
 {
     if (Index < 0 || Index >= GetComponentCount())
         throw EListError(Format("List index out of bounds (%d)", Index));
-    return FComponents.At(size_t(Index));
+    return FLinks->Components.At(size_t(Index));
 }
 
 int TComponent::GetComponentIndex() const
 {
-    return FOwner ? FOwner->FComponents.IndexOf(this) : -1;
+    return FOwner ? FOwner->FLinks->Components.IndexOf(this) : -1;
 }
 
 TComponent* TComponent::TOwnedList::At(size_t Index) const
@@ -155,14 +163,14 @@ static bool SameName(const String& A, const String& B)
 void TComponent::IndexName(TComponent* AComponent)
 {
     if (!AComponent->FName.empty() && !FindComponent(AComponent->FName))
-        FNameIndex.Insert(NameHash(AComponent->FName), AComponent);
+        Links().NameIndex.Insert(NameHash(AComponent->FName), AComponent);
 }
 
 void TComponent::UnindexName(TComponent* AComponent)
 {
-    if (!AComponent->FName.empty())
-        FNameIndex.Erase(NameHash(AComponent->FName),
-                         [AComponent](TComponent* c) { return c == AComponent; });
+    if (FLinks && !AComponent->FName.empty())
+        FLinks->NameIndex.Erase(NameHash(AComponent->FName),
+                                [AComponent](TComponent* c) { return c == AComponent; });
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -183,7 +191,7 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 
 void TComponent::Insert(TComponent* AComponent)
 {
-    FComponents.Add(AComponent);
+    Links().Components.Add(AComponent);
     IndexName(AComponent);
     AComponent->FOwner = this;
     AComponent->UpdateListening();
@@ -191,9 +199,9 @@ void TComponent::Insert(TComponent* AComponent)
 
 void TComponent::Remove(TComponent* AComponent)
 {
-    FComponents.Remove(AComponent);
+    FLinks->Components.Remove(AComponent);
     UnindexName(AComponent);
-    if (FListeners.Remove(AComponent))
+    if (FLinks->Listeners.Remove(AComponent))
         UpdateListening();
     AComponent->FOwner = nullptr;
 }
@@ -210,17 +218,18 @@ void TComponent::UpdateListening()
 {
     if (!FOwner)
         return;
-    bool changed = TakesNotifications() ? FOwner->FListeners.Add(this) : FOwner->FListeners.Remove(this);
+    bool changed = TakesNotifications() ? FOwner->Links().Listeners.Add(this)
+                                        : FOwner->FLinks && FOwner->FLinks->Listeners.Remove(this);
     if (changed)
         FOwner->UpdateListening(); // the owner may now take part, or no longer
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const
 {
-    if (AName.empty())
+    if (AName.empty() || !FLinks)
         return nullptr;
-    TComponent* const* found =
-        FNameIndex.Find(NameHash(AName), [&AName](TComponent* c) { return SameName(c->FName, AName); });
+    TComponent* const* found = FLinks->NameIndex.Find(
+        NameHash(AName), [&AName](TComponent* c) { return SameName(c->FName, AName); });
     return found ? *found : nullptr;
 }
 
@@ -259,34 +268,36 @@ void TComponent::SetDesigning(bool Value, bool SetChildren)
         FComponentState << csDesigning;
     else
         FComponentState >> csDesigning;
-    if (SetChildren)
-        FComponents.ForEach([Value](TComponent* c) { c->SetDesigning(Value); });
+    if (SetChildren && FLinks)
+        FLinks->Components.ForEach([Value](TComponent* c) { c->SetDesigning(Value); });
 }
 
 void TComponent::FreeNotification(TComponent* AComponent)
 {
     if (!AComponent || AComponent == this)
         return;
-    FFreeNotifies.Add(AComponent);
-    AComponent->FFreeNotifies.Add(this);
+    Links().FreeNotifies.Add(AComponent);
+    AComponent->Links().FreeNotifies.Add(this);
     FComponentState << csFreeNotification;
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent)
 {
-    FFreeNotifies.Remove(AComponent);
-    AComponent->FFreeNotifies.Remove(this);
+    if (FLinks)
+        FLinks->FreeNotifies.Remove(AComponent);
+    if (AComponent->FLinks)
+        AComponent->FLinks->FreeNotifies.Remove(this);
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    if (FListeners.Empty())
+    if (!FLinks || FLinks->Listeners.Empty())
         return;
     // A copy: a handler may free components of ours; those that went are skipped.
-    for (TComponent* c : FListeners.Items())
-        if (FListeners.Contains(c))
+    for (TComponent* c : FLinks->Listeners.Items())
+        if (FLinks->Listeners.Contains(c))
             c->Notification(AComponent, Operation);
 }
 
@@ -296,7 +307,9 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)
     // controls are written inside their parents.
     if (Root != this)
         return;
-    for (TComponent* c : FComponents.Items())
+    if (!FLinks)
+        return;
+    for (TComponent* c : FLinks->Components.Items())
         if (!c->HasParent())
             Proc(c);
 }
@@ -308,17 +321,19 @@ void TComponent::Loaded()
 
 void TComponent::RegisterMethod(const String& Name, std::any Method)
 {
-    for (auto& [n, m] : FMethods)
+    for (auto& [n, m] : Links().Methods)
         if (SameText(n, Name)) {
             m = std::move(Method);
             return;
         }
-    FMethods.emplace_back(Name, std::move(Method));
+    FLinks->Methods.emplace_back(Name, std::move(Method));
 }
 
 const std::any* TComponent::FindMethod(const String& Name) const
 {
-    for (const auto& [n, m] : FMethods)
+    if (!FLinks)
+        return nullptr;
+    for (const auto& [n, m] : FLinks->Methods)
         if (SameText(n, Name))
             return &m;
     return nullptr;

@@ -17,7 +17,7 @@ public:
 
     void Insert(size_t Hash, V Value)
     {
-        if ((FSize + 1) * 2 > FSlots.size())
+        if ((FSize + 1) * 4 > FSlots.size() * 3)
             Grow();
         Place(Filed(Hash), Value);
         ++FSize;
@@ -110,7 +110,7 @@ private:
                 Place(s.Hash, s.Value);
     }
 
-    std::vector<Slot> FSlots; // a power of two in size, at most half full
+    std::vector<Slot> FSlots; // a power of two in size, at most three quarters full
     size_t FSize = 0;
 };
 

@@ -89,7 +89,7 @@ void TReader::ErrorAt(int Line, const String& Message) const
     throw EReadError(LineText(Line) + Message);
 }
 
-TReader::TLoadedEntry::TLoadedEntry(TComponent* C) : Component(C), Watch(C) {}
+TReader::TLoadedEntry::TLoadedEntry(TComponent* C) : Component(C), Watch(std::in_place, C) {}
 
 void TReader::Watch(TComponent* Component)
 {
@@ -157,8 +157,10 @@ void TReader::ReadRootComponent(TComponent* Root)
             order.push_back(i);
     for (size_t k = 0; k < order.size(); ++k) {
         try {
-            if (TComponent* c = FLoaded[order[k]].Live())
+            TLoadedEntry& entry = FLoaded[order[k]];
+            if (TComponent* c = entry.Live())
                 c->Loaded();
+            entry.Watch.reset();
         } catch (...) {
             for (size_t rest = k; rest < order.size(); ++rest)
                 if (TComponent* c = FLoaded[order[rest]].Live())

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/vcl/Filer.h"
@@ -105,13 +106,15 @@ private:
 
     // Every component read, in creation order, each watched so that one freed meanwhile (by a
     // setter, a parent, a Loaded handler) is skipped instead of touched. A deque: watches link
-    // themselves into their component and must not move.
+    // themselves into their component and must not move. A watch ends once its component has
+    // heard Loaded, while the component is at hand, rather than in one more walk over all of
+    // them at the end.
     struct TLoadedEntry
     {
         explicit TLoadedEntry(TComponent* C);
-        TComponent* Live() const { return Watch.Freed() ? nullptr : Component; }
+        TComponent* Live() const { return Watch && !Watch->Freed() ? Component : nullptr; }
         TComponent* Component;
-        TFreedWatch Watch;
+        std::optional<TFreedWatch> Watch;
     };
     std::deque<TLoadedEntry> FLoaded;
     TFlatHashTable<size_t> FLoadedIndex; // positions in FLoaded, by component, once asked for
