@@ -65,7 +65,8 @@ public:
 
     // The handler as a std::function (empty when there is none). `std::function<...> f = Event;`
     // converts through these, as they are better matches than std::function's constructor
-    // template, which would wrap the event and so be non-empty even for an empty event.
+    // template, which would wrap the event and so be non-empty even for an empty event. Direct
+    // initialisation (`std::function<...> f(Event)`) does take that template: use Function().
     FunctionType Function() const { return FHolder ? FHolder->Handler : FunctionType(); }
     operator FunctionType() const { return Function(); }
     operator FunctionType() { return Function(); }
