@@ -196,12 +196,6 @@ TShiftState GetShiftState()
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     WindowProc = [this](TMessage& M) { WndProc(M); };
-    FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
-    FFont->OnHeightAssigned = [this](TObject*) {
-        if (GetComponentState().Contains(csReading))
-            FFontFromFile = true;
-    };
-    FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl()
@@ -525,6 +519,18 @@ void TControl::SetParentColor(bool Value)
     FParentColor = Value;
     if (Value && FParent)
         Perform(CM_PARENTCOLORCHANGED);
+}
+
+void TControlFont::Change()
+{
+    TFont::Change();
+    FControl->FontChangeHandler(this);
+}
+
+void TControlFont::HeightAssigned()
+{
+    if (FControl->GetComponentState().Contains(csReading))
+        FControl->FFontFromFile = true;
 }
 
 void TControl::FontChangeHandler(TObject*)

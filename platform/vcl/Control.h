@@ -11,6 +11,22 @@
 
 class TWinControl;
 class TCustomForm;
+class TControl;
+
+// A control's font: it tells its control of changes itself, so that no control needs handlers
+// (each an allocation) on its font.
+class TControlFont final : public TFont
+{
+public:
+    explicit TControlFont(TControl* Control) : FControl(Control) {}
+
+protected:
+    void Change() override;
+    void HeightAssigned() override;
+
+private:
+    TControl* FControl;
+};
 
 class TControl : public TComponent
 {
@@ -290,7 +306,7 @@ protected:
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
     String FText;
-    TInPlace<TFont> FFont;
+    TInPlace<TControlFont> FFont{this};
     TColor FColor = clWindow;
     bool FVisible = true;
     bool FEnabled = true;
@@ -306,7 +322,10 @@ private:
     friend void ZQDockControlDestroyed(TControl*);
     friend void ZQDockSiteDestroyed(TWinControl*);
     friend void ZQAdoptDockedChildren(TWinControl*);
+    friend class TControlFont;
+    friend class TSizeConstraints;
     void FontChangeHandler(TObject* Sender);
+    void ConstraintsChanged() { SetBounds(FLeft, FTop, FWidth, FHeight); }
 
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};

@@ -80,8 +80,7 @@ void TFont::SetName(const String& Value)
 void TFont::SetHeight(int32_t Value)
 {
     FHeightInPoints = false;
-    if (OnHeightAssigned)
-        OnHeightAssigned(this);
+    HeightAssigned();
     TFontData d = FData;
     d.Height = Value;
     SetData(d);

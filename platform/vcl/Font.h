@@ -49,13 +49,12 @@ public:
     // Form files keep the height unless it is the default one.
     bool IsHeightStored() const { return FData.Height != DefaultHeightAt(FPixelsPerInch); }
 
-    // Every assignment of Height or Size, also one that changes nothing (OnChange stays quiet
-    // then): a control reading a form file learns that the file set its font's height, which is in
-    // the file's pixels.
-    TNotifyEvent OnHeightAssigned;
-
 protected:
     HGDIOBJ CreateGdiHandle() const override;
+    // Every assignment of Height or Size, also one that changes nothing (Change is not called
+    // then): a control reading a form file learns that the file set its font's height, which is in
+    // the file's pixels.
+    virtual void HeightAssigned() {}
 
 private:
     // Everything the GDI font is made from; the colour is applied by the canvas instead.

@@ -22,8 +22,7 @@ HGDIOBJ TGraphicsObject::GetGdiHandle()
 void TGraphicsObject::Changed(bool Recreate)
 {
     HGDIOBJ old = Recreate ? std::exchange(FHandle, nullptr) : nullptr;
-    if (OnChange)
-        OnChange(this);
+    Change();
     if (old)
         DeleteObject(old);
 }

@@ -27,6 +27,12 @@ protected:
     // from the new settings; it is deleted only after the listeners ran, because a canvas that
     // has it selected must put it out of its device context first.
     void Changed(bool Recreate);
+    // Tells the listeners: OnChange, and in a descendant also the object that embeds this one.
+    virtual void Change()
+    {
+        if (OnChange)
+            OnChange(this);
+    }
 
 private:
     HGDIOBJ FHandle = nullptr;

@@ -86,6 +86,8 @@ void TSizeConstraints::Constrain(int& Width, int& Height) const
 
 void TSizeConstraints::Change()
 {
+    if (FControl)
+        FControl->ConstraintsChanged();
     if (OnChange)
         OnChange(this);
 }
