@@ -36,7 +36,9 @@ eval "$(geometry)"
 echo "after the caption drag: $(geometry)"
 if [ "$X" -ne $((x0 + 200)) ] || [ "$Y" -ne $((y0 + 100)) ]; then echo "FAIL: the caption drag did not move the form"; exit 1; fi
 
-xdotool mousemove $((X + 300)) $((Y + 10)) click 1; sleep 0.3
+# A tap as a hand makes it, the button held a tenth of a second.
+xdotool mousemove $((X + 300)) $((Y + 10)); sleep 0.2
+xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.3
 xdotool mousemove $((X + 500)) $((Y + 200)); sleep 0.6
 echo "after a tap on the caption and a move: $(geometry)"
 eval "$(geometry)"
