@@ -4,6 +4,7 @@
 
 #include "base/ZQValueStorage.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/Event.h"
 
 class TStrings;
 
@@ -112,4 +113,4 @@ protected:
 };
 
 // Sender, the dropped files' full paths, and whether the control's own drop action still runs.
-using TZQFilesDroppedEvent = std::function<void(TObject* Sender, const TStrings* Files, bool& DoDefault)>;
+using TZQFilesDroppedEvent = TEvent<void(TObject* Sender, const TStrings* Files, bool& DoDefault)>;

@@ -1,7 +1,7 @@
 // Reading a form file with 1,000 and with 10,000 sibling components (labels, check boxes and
-// edits, each with a few properties) into a fresh form, and freeing it again. Each component
-// should cost the same however many siblings it has, so the program prints the ratio of the
-// 10,000 figure to the 1,000 one (10 when linear).
+// edits, each with a few properties) into a fresh form, alone and with freeing the form again.
+// Each component should cost the same however many siblings it has, so the program prints the
+// ratios of the 10,000 figures to the 1,000 ones (10 when linear).
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -35,7 +35,22 @@ String FormText(int64_t Count)
     return text + "end\n";
 }
 
+// Reading alone: freeing the form is left out of the time.
 void BM_ReadForm(benchmark::State& State)
+{
+    const String& text = GTexts[State.range(0)];
+    for (auto _ : State) {
+        auto* form = new TForm(Application);
+        ReadComponentFromText(text, form);
+        State.PauseTiming();
+        if (form->GetComponentCount() != State.range(0))
+            State.SkipWithError("the form did not read whole");
+        delete form;
+        State.ResumeTiming();
+    }
+}
+
+void BM_ReadAndFreeForm(benchmark::State& State)
 {
     const String& text = GTexts[State.range(0)];
     for (auto _ : State) {
@@ -48,6 +63,7 @@ void BM_ReadForm(benchmark::State& State)
 }
 
 BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ReadAndFreeForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One read and free and nothing else, for counting instructions under callgrind, which no other load
 // on the machine changes:
@@ -71,9 +87,12 @@ int main(int argc, char** argv)
         return true;
     };
     program.Report = [](const TBenchFigures& Figures) {
-        ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
+        ZQPrintRatio("Read a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
                      "(linear: x10)\n",
                      Figures.Ms("BM_ReadForm/1000"), Figures.Ms("BM_ReadForm/10000"));
+        ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
+                     "(linear: x10)\n",
+                     Figures.Ms("BM_ReadAndFreeForm/1000"), Figures.Ms("BM_ReadAndFreeForm/10000"));
     };
     program.OnceOption = "read-once";
     program.Once = [](long long Count) {

@@ -9,17 +9,18 @@
 #include "base/ZQCtlBase.h"
 #include "controls/ZQBinaryEditLayout.h"
 #include "controls/ZQBinaryEditModel.h"
+#include "platform/vcl/Event.h"
 
 #include <memory>
 
 class TZQBinaryEdit;
 
 // NewPosition is the full 64-bit cursor position.
-using TCursorPosChangedEvent = std::function<void(TObject* Sender, const int64_t NewPosition)>;
+using TCursorPosChangedEvent = TEvent<void(TObject* Sender, const int64_t NewPosition)>;
 // A byte that a typed digit changed (Value the new, OriginalValue the old value), or that an undo
 // step restored (Value the replaced, OriginalValue the restored value).
-using TBinEditByteChangeEvent = std::function<void(TZQBinaryEdit* Sender, const int64_t StreamPosition,
-                                                   uint8_t Value, uint8_t OriginalValue)>;
+using TBinEditByteChangeEvent =
+    TEvent<void(TZQBinaryEdit* Sender, const int64_t StreamPosition, uint8_t Value, uint8_t OriginalValue)>;
 
 using TZQBinaryEditBase = TZQDropTargetMixin<TZQFramedWinControl>;
 

@@ -9,9 +9,10 @@
 #include "controls/ZQComboBoxDropDnBtn.h"
 #include "controls/ZQFramedCustomEdit.h"
 #include "controls/ZQPopupListWindow.h"
+#include "platform/vcl/Event.h"
 
-using TTextchangeEvent = std::function<void(TObject* Sender, const String& NewText)>;
-using TTranslateTextEvent = std::function<String(TObject* Sender, const String& NewText)>;
+using TTextchangeEvent = TEvent<void(TObject* Sender, const String& NewText)>;
+using TTranslateTextEvent = TEvent<String(TObject* Sender, const String& NewText)>;
 
 class TZQCustomComboBox : public TZQFramedCustomEdit
 {

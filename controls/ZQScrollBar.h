@@ -9,6 +9,7 @@
 
 #include "base/ZQMemoryStream.h"
 #include "controls/ZQScrollArrowStates.h"
+#include "platform/vcl/Event.h"
 #include "platform/vcl/WinControl.h"
 
 using TScrollInfo = SCROLLINFO;
@@ -21,8 +22,8 @@ TScrollInfo ZQScrollData(const UINT Mask, const int32_t Min, const int32_t Max, 
 // the call fails (Wnd is no scroll bar control).
 TScrollInfo ZQWndScrollData(const HWND Wnd, const UINT Mask);
 
-using TPositionChangeEvent = std::function<void(const int32_t OldPosition, const int32_t NewPosition)>;
-using TCalcIntegerFunc = std::function<int32_t()>;
+using TPositionChangeEvent = TEvent<void(const int32_t OldPosition, const int32_t NewPosition)>;
+using TCalcIntegerFunc = TEvent<int32_t()>;
 
 class TZQScrollBar : public TWinControl
 {

@@ -11,7 +11,7 @@
 
 class TStream;
 
-using TZQColorChangedEvent = std::function<void(const int32_t ColorIndex)>;
+using TZQColorChangedEvent = TEvent<void(const int32_t ColorIndex)>;
 
 // The largest count whose byte size still fits a signed 32-bit size.
 constexpr int32_t ZQMaxColorCount = 536870911;

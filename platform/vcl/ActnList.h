@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/Classes.h"
+#include "platform/vcl/Event.h"
 #include "platform/vcl/Messages.h"
 
 class TBasicAction;
@@ -108,7 +109,7 @@ public:
     explicit TAction(TComponent* AOwner) : TCustomAction(AOwner) {}
 };
 
-using TActionEvent = std::function<void(TBasicAction* Action, bool& Handled)>;
+using TActionEvent = TEvent<void(TBasicAction* Action, bool& Handled)>;
 
 class TCustomActionList : public TComponent
 {

@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Event.h"
 #include "platform/vcl/FormTypes.h"
 
 class TControl;
 class TForm;
 class THintWindow;
 
-using TMessageEvent = std::function<void(MSG& Msg, bool& Handled)>;
+using TMessageEvent = TEvent<void(MSG& Msg, bool& Handled)>;
 
 class TApplication : public TComponent
 {

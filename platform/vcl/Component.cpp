@@ -36,9 +36,9 @@ TComponent::~TComponent()
 {
     Destroying();
     // Tell everyone who asked that this component goes away, then free what it owns.
-    while (TComponent* c = FFreeNotifies.Last()) {
-        FFreeNotifies.Remove(c);
-        c->FFreeNotifies.Remove(this);
+    while (TComponent* c = FLinks ? FLinks->FreeNotifies.Last() : nullptr) {
+        FLinks->FreeNotifies.Remove(c);
+        c->FLinks->FreeNotifies.Remove(this); // both sides were linked together
         c->Notification(this, opRemove);
     }
     DestroyComponents();
@@ -46,17 +46,25 @@ TComponent::~TComponent()
         FOwner->RemoveComponent(this);
 }
 
+TComponent::TLinks& TComponent::Links()
+{
+    if (!FLinks)
+        FLinks = std::make_unique<TLinks>();
+    return *FLinks;
+}
+
 void TComponent::Destroying()
 {
     if (FComponentState.Contains(csDestroying))
         return;
     FComponentState << csDestroying;
-    FComponents.ForEach([](TComponent* c) { c->Destroying(); });
+    if (FLinks)
+        FLinks->Components.ForEach([](TComponent* c) { c->Destroying(); });
 }
 
 void TComponent::DestroyComponents()
 {
-    while (TComponent* c = FComponents.Last()) {
+    while (TComponent* c = FLinks ? FLinks->Components.Last() : nullptr) {
         Remove(c);
         delete c;
     }
@@ -66,12 +74,12 @@ TComponent* TComponent::GetComponent(int Index) const
 {
     if (Index < 0 || Index >= GetComponentCount())
         throw EListError(Format("List index out of bounds (%d)", Index));
-    return FComponents.At(size_t(Index));
+    return FLinks->Components.At(size_t(Index));
 }
 
 int TComponent::GetComponentIndex() const
 {
-    return FOwner ? FOwner->FComponents.IndexOf(this) : -1;
+    return FOwner ? FOwner->FLinks->Components.IndexOf(this) : -1;
 }
 
 TComponent* TComponent::TOwnedList::At(size_t Index) const
@@ -126,13 +134,43 @@ void TComponent::TOwnedList::CloseGaps() const
     FItems.resize(n);
 }
 
-String TComponent::NameKey(const String& Name)
+// Names compare without letter case (ASCII letters only, as identifiers are ASCII).
+static char FoldCase(char C)
 {
-    String key = Name;
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return key;
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+size_t TComponent::NameHash(const String& Name)
+{
+    uint64_t h = 0xcbf29ce484222325ULL; // FNV-1a, then mixed so that the low bits spread
+    for (char c : Name)
+        h = (h ^ uint8_t(FoldCase(c))) * 0x100000001b3ULL;
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ULL;
+    return size_t(h ^ (h >> 32));
+}
+
+static bool SameName(const String& A, const String& B)
+{
+    if (A.size() != B.size())
+        return false;
+    for (size_t i = 0; i < A.size(); ++i)
+        if (FoldCase(A[i]) != FoldCase(B[i]))
+            return false;
+    return true;
+}
+
+void TComponent::IndexName(TComponent* AComponent)
+{
+    if (!AComponent->FName.empty() && !FindComponent(AComponent->FName))
+        Links().NameIndex.Insert(NameHash(AComponent->FName), AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent)
+{
+    if (FLinks && !AComponent->FName.empty())
+        FLinks->NameIndex.Erase(NameHash(AComponent->FName),
+                                [AComponent](TComponent* c) { return c == AComponent; });
 }
 
 void TComponent::InsertComponent(TComponent* AComponent)
@@ -153,22 +191,17 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 
 void TComponent::Insert(TComponent* AComponent)
 {
-    FComponents.Add(AComponent);
-    if (!AComponent->FName.empty())
-        FNameIndex.emplace(NameKey(AComponent->FName), AComponent);
+    Links().Components.Add(AComponent);
+    IndexName(AComponent);
     AComponent->FOwner = this;
     AComponent->UpdateListening();
 }
 
 void TComponent::Remove(TComponent* AComponent)
 {
-    FComponents.Remove(AComponent);
-    if (!AComponent->FName.empty()) {
-        auto it = FNameIndex.find(NameKey(AComponent->FName));
-        if (it != FNameIndex.end() && it->second == AComponent)
-            FNameIndex.erase(it);
-    }
-    if (FListeners.Remove(AComponent))
+    FLinks->Components.Remove(AComponent);
+    UnindexName(AComponent);
+    if (FLinks->Listeners.Remove(AComponent))
         UpdateListening();
     AComponent->FOwner = nullptr;
 }
@@ -185,17 +218,19 @@ void TComponent::UpdateListening()
 {
     if (!FOwner)
         return;
-    bool changed = TakesNotifications() ? FOwner->FListeners.Add(this) : FOwner->FListeners.Remove(this);
+    bool changed = TakesNotifications() ? FOwner->Links().Listeners.Add(this)
+                                        : FOwner->FLinks && FOwner->FLinks->Listeners.Remove(this);
     if (changed)
         FOwner->UpdateListening(); // the owner may now take part, or no longer
 }
 
 TComponent* TComponent::FindComponent(const String& AName) const
 {
-    if (AName.empty())
+    if (AName.empty() || !FLinks)
         return nullptr;
-    auto it = FNameIndex.find(NameKey(AName));
-    return it == FNameIndex.end() ? nullptr : it->second;
+    TComponent* const* found = FLinks->NameIndex.Find(
+        NameHash(AName), [&AName](TComponent* c) { return SameName(c->FName, AName); });
+    return found ? *found : nullptr;
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String&, const String& NewName)
@@ -215,14 +250,11 @@ void TComponent::SetName(const String& NewName)
         FOwner->ValidateRename(this, FName, NewName);
     else
         ValidateRename(nullptr, FName, NewName);
-    if (FOwner && !FName.empty()) {
-        auto it = FOwner->FNameIndex.find(NameKey(FName));
-        if (it != FOwner->FNameIndex.end() && it->second == this)
-            FOwner->FNameIndex.erase(it);
-    }
+    if (FOwner)
+        FOwner->UnindexName(this);
     FName = NewName;
-    if (FOwner && !FName.empty())
-        FOwner->FNameIndex.emplace(NameKey(FName), this);
+    if (FOwner)
+        FOwner->IndexName(this);
 }
 
 String TComponent::GetNamePath() const
@@ -236,34 +268,36 @@ void TComponent::SetDesigning(bool Value, bool SetChildren)
         FComponentState << csDesigning;
     else
         FComponentState >> csDesigning;
-    if (SetChildren)
-        FComponents.ForEach([Value](TComponent* c) { c->SetDesigning(Value); });
+    if (SetChildren && FLinks)
+        FLinks->Components.ForEach([Value](TComponent* c) { c->SetDesigning(Value); });
 }
 
 void TComponent::FreeNotification(TComponent* AComponent)
 {
     if (!AComponent || AComponent == this)
         return;
-    FFreeNotifies.Add(AComponent);
-    AComponent->FFreeNotifies.Add(this);
+    Links().FreeNotifies.Add(AComponent);
+    AComponent->Links().FreeNotifies.Add(this);
     FComponentState << csFreeNotification;
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent)
 {
-    FFreeNotifies.Remove(AComponent);
-    AComponent->FFreeNotifies.Remove(this);
+    if (FLinks)
+        FLinks->FreeNotifies.Remove(AComponent);
+    if (AComponent->FLinks)
+        AComponent->FLinks->FreeNotifies.Remove(this);
 }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    if (FListeners.Empty())
+    if (!FLinks || FLinks->Listeners.Empty())
         return;
     // A copy: a handler may free components of ours; those that went are skipped.
-    for (TComponent* c : FListeners.Items())
-        if (FListeners.Contains(c))
+    for (TComponent* c : FLinks->Listeners.Items())
+        if (FLinks->Listeners.Contains(c))
             c->Notification(AComponent, Operation);
 }
 
@@ -273,7 +307,9 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root)
     // controls are written inside their parents.
     if (Root != this)
         return;
-    for (TComponent* c : FComponents.Items())
+    if (!FLinks)
+        return;
+    for (TComponent* c : FLinks->Components.Items())
         if (!c->HasParent())
             Proc(c);
 }
@@ -285,17 +321,19 @@ void TComponent::Loaded()
 
 void TComponent::RegisterMethod(const String& Name, std::any Method)
 {
-    for (auto& [n, m] : FMethods)
+    for (auto& [n, m] : Links().Methods)
         if (SameText(n, Name)) {
             m = std::move(Method);
             return;
         }
-    FMethods.emplace_back(Name, std::move(Method));
+    FLinks->Methods.emplace_back(Name, std::move(Method));
 }
 
 const std::any* TComponent::FindMethod(const String& Name) const
 {
-    for (const auto& [n, m] : FMethods)
+    if (!FLinks)
+        return nullptr;
+    for (const auto& [n, m] : FLinks->Methods)
         if (SameText(n, Name))
             return &m;
     return nullptr;

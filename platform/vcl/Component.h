@@ -4,9 +4,9 @@
 #include <any>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/vcl/FlatHashTable.h"
 #include "platform/vcl/NotifyEvent.h"
 #include "platform/vcl/OrderedSet.h"
 #include "platform/vcl/Persistent.h"
@@ -37,7 +37,7 @@ public:
 
     // Owner and owned components. The owner frees what it owns.
     TComponent* GetOwner() const override { return FOwner; }
-    int GetComponentCount() const { return int(FComponents.Count()); }
+    int GetComponentCount() const { return FLinks ? int(FLinks->Components.Count()) : 0; }
     TComponent* GetComponent(int Index) const;
     int GetComponentIndex() const;
     void InsertComponent(TComponent* AComponent);
@@ -96,7 +96,7 @@ public:
     // Methods that form files name in their event properties, offered by a root component.
     void RegisterMethod(const String& Name, std::any Method);
     const std::any* FindMethod(const String& Name) const;
-    TEventNames& EventNames() { return FEventNames; }
+    TEventNames& EventNames() { return Links().EventNames; }
 
     // IInterface: reference counting does not change the component's lifetime.
     HRESULT QueryInterface(const TGUID& IID, void** Obj) override;
@@ -123,10 +123,14 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     // A component takes part in its owner's notifications when it listens itself or owns one
-    // that does; the owner keeps those in FListeners.
-    bool TakesNotifications() const { return FListensToOwner || !FListeners.Empty(); }
+    // that does; the owner keeps those among its links.
+    bool TakesNotifications() const { return FListensToOwner || (FLinks && !FLinks->Listeners.Empty()); }
     void UpdateListening();
-    static String NameKey(const String& Name);
+    static size_t NameHash(const String& Name);
+    // Files AComponent (owned by this one) under its name, unless it has none or the name is
+    // taken; and takes it out again.
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
 
     TComponent* FOwner = nullptr;
     String FName;
@@ -156,15 +160,24 @@ private:
         mutable std::vector<TComponent*> FItems; // nullptr where one left
         size_t FCount = 0;
     };
-    TOwnedList FComponents;
-    size_t FOwnerSlot = 0;                              // this one's place in the owner's list
-    std::unordered_map<String, TComponent*> FNameIndex; // owned components by lower-case name
-    TOrderedSet<TComponent> FListeners;                 // owned ones that take notifications
+    // What only some components use: the components they own (with their name index and the
+    // ones that listen), free notifications, and the methods and event bindings of form files.
+    // Made at first use, so that each of the thousands of leaf controls of a large form carries
+    // one pointer for all of it.
+    struct TLinks
+    {
+        TOwnedList Components;
+        TFlatHashTable<TComponent*> NameIndex; // owned components by name, without letter case
+        TOrderedSet<TComponent> Listeners;     // owned ones that take notifications
+        TOrderedSet<TComponent> FreeNotifies;
+        std::vector<std::pair<String, std::any>> Methods;
+        TEventNames EventNames;
+    };
+    TLinks& Links();
+    std::unique_ptr<TLinks> FLinks;
+    size_t FOwnerSlot = 0; // this one's place in the owner's list
     bool FListensToOwner = false;
-    TOrderedSet<TComponent> FFreeNotifies;
     TComponentState FComponentState;
-    std::vector<std::pair<String, std::any>> FMethods;
-    TEventNames FEventNames;
 };
 
 bool IsValidIdent(const String& Ident);

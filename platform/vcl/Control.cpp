@@ -196,13 +196,11 @@ TShiftState GetShiftState()
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner)
 {
     WindowProc = [this](TMessage& M) { WndProc(M); };
-    FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChangeHandler(Sender); };
     FFont->OnHeightAssigned = [this](TObject*) {
         if (GetComponentState().Contains(csReading))
             FFontFromFile = true;
     };
-    FConstraints = std::make_unique<TSizeConstraints>(this);
     FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 

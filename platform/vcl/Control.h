@@ -5,6 +5,7 @@
 #include "platform/vcl/Classes.h"
 #include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/vcl/InPlace.h"
 #include "platform/vcl/Messages.h"
 #include "platform/vcl/SizeConstraints.h"
 
@@ -289,7 +290,7 @@ protected:
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TControlState FControlState;
     String FText;
-    std::unique_ptr<TFont> FFont;
+    TInPlace<TFont> FFont;
     TColor FColor = clWindow;
     bool FVisible = true;
     bool FEnabled = true;
@@ -309,7 +310,7 @@ private:
 
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
-    std::unique_ptr<TSizeConstraints> FConstraints;
+    TInPlace<TSizeConstraints> FConstraints{this};
     bool FAutoSize = false;
     bool FParentColor = true;
     bool FParentFont = true;

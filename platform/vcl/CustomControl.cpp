@@ -2,11 +2,7 @@
 
 ZQ_IMPLEMENT_CLASS(TCustomControl, TWinControl, ZQ_NO_PROPERTIES)
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner)
-{
-    FCanvas = std::make_unique<TControlCanvas>();
-    FCanvas->SetControl(this);
-}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TCustomControl::~TCustomControl()
 {

@@ -10,7 +10,7 @@ class TCustomControl : public TWinControl
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    TCanvas* GetCanvas() const { return FCanvas.get(); }
+    TCanvas* GetCanvas() const { return FCanvas.Get(); }
     void Dispatch(TMessage& Message) override;
 
 protected:
@@ -19,5 +19,5 @@ protected:
     void WMPaint(TWMPaint Message);
 
 private:
-    std::unique_ptr<TControlCanvas> FCanvas;
+    TLazyControlCanvas FCanvas{this};
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/vcl/CustomTreeView.h"
+#include "platform/vcl/Event.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/ListColumns.h"
 #include "platform/vcl/ListItems.h"
@@ -18,18 +19,18 @@ extern const std::vector<String> ViewStyleNames;
 enum TItemChange { ctText, ctImage, ctState };
 extern const std::vector<String> ItemChangeNames;
 
-using TLVChangeEvent = std::function<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
+using TLVChangeEvent = TEvent<void(TObject* Sender, TListItem* Item, TItemChange Change)>;
 using TLVChangingEvent =
-    std::function<void(TObject* Sender, TListItem* Item, TItemChange Change, bool& AllowChange)>;
-using TLVSelectItemEvent = std::function<void(TObject* Sender, TListItem* Item, bool Selected)>;
-using TLVColumnClickEvent = std::function<void(TObject* Sender, TListColumn* Column)>;
+    TEvent<void(TObject* Sender, TListItem* Item, TItemChange Change, bool& AllowChange)>;
+using TLVSelectItemEvent = TEvent<void(TObject* Sender, TListItem* Item, bool Selected)>;
+using TLVColumnClickEvent = TEvent<void(TObject* Sender, TListColumn* Column)>;
 using TLVCompareEvent =
-    std::function<void(TObject* Sender, TListItem* Item1, TListItem* Item2, int Data, int& Compare)>;
-using TLVEditingEvent = std::function<void(TObject* Sender, TListItem* Item, bool& AllowEdit)>;
-using TLVEditedEvent = std::function<void(TObject* Sender, TListItem* Item, String& S)>;
-using TLVDeletedEvent = std::function<void(TObject* Sender, TListItem* Item)>;
-using TLVOwnerDataEvent = std::function<void(TObject* Sender, TListItem* Item)>;
-using TLVOwnerDataHintEvent = std::function<void(TObject* Sender, int StartIndex, int EndIndex)>;
+    TEvent<void(TObject* Sender, TListItem* Item1, TListItem* Item2, int Data, int& Compare)>;
+using TLVEditingEvent = TEvent<void(TObject* Sender, TListItem* Item, bool& AllowEdit)>;
+using TLVEditedEvent = TEvent<void(TObject* Sender, TListItem* Item, String& S)>;
+using TLVDeletedEvent = TEvent<void(TObject* Sender, TListItem* Item)>;
+using TLVOwnerDataEvent = TEvent<void(TObject* Sender, TListItem* Item)>;
+using TLVOwnerDataHintEvent = TEvent<void(TObject* Sender, int StartIndex, int EndIndex)>;
 using TLVCompare = std::function<int(TListItem* Item1, TListItem* Item2, LPARAM Data)>;
 
 class TCustomListView : public TWinControl

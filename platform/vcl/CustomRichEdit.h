@@ -3,15 +3,16 @@
 // The window keeps the document; a re-created window gets it back.
 #pragma once
 
+#include "platform/vcl/Event.h"
 #include "platform/vcl/RichEditAttributes.h"
 #include "platform/vcl/RichEditStrings.h"
 #include "platform/win/RichText.h"
 
 using TRichEditProtectChangeEvent =
-    std::function<void(TObject* Sender, int StartPos, int EndPos, bool& AllowChange)>;
-using TRichEditResizeEvent = std::function<void(TObject* Sender, TRect Rect)>;
+    TEvent<void(TObject* Sender, int StartPos, int EndPos, bool& AllowChange)>;
+using TRichEditResizeEvent = TEvent<void(TObject* Sender, TRect Rect)>;
 using TRichEditSaveClipboard =
-    std::function<void(TObject* Sender, int NumObjects, int NumChars, bool& SaveClipboard)>;
+    TEvent<void(TObject* Sender, int NumObjects, int NumChars, bool& SaveClipboard)>;
 
 class TCustomRichEdit : public TCustomMemo
 {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/Event.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/TreeNode.h"
 #include "platform/vcl/WinControl.h"
@@ -45,25 +46,24 @@ enum THitTest {
 using THitTests = TSet<THitTest>;
 
 class TCustomTreeView;
-using TTVChangingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)>;
-using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
-using TTVExpandingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowExpansion)>;
-using TTVCollapsingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowCollapse)>;
-using TTVExpandedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
-using TTVEditingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)>;
-using TTVEditedEvent = std::function<void(TObject* Sender, TTreeNode* Node, String& S)>;
+using TTVChangingEvent = TEvent<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)>;
+using TTVChangedEvent = TEvent<void(TObject* Sender, TTreeNode* Node)>;
+using TTVExpandingEvent = TEvent<void(TObject* Sender, TTreeNode* Node, bool& AllowExpansion)>;
+using TTVCollapsingEvent = TEvent<void(TObject* Sender, TTreeNode* Node, bool& AllowCollapse)>;
+using TTVExpandedEvent = TEvent<void(TObject* Sender, TTreeNode* Node)>;
+using TTVEditingEvent = TEvent<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)>;
+using TTVEditedEvent = TEvent<void(TObject* Sender, TTreeNode* Node, String& S)>;
 using TTVCompareEvent =
-    std::function<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
-using TTVCustomDrawEvent =
-    std::function<void(TCustomTreeView* Sender, const TRect& ARect, bool& DefaultDraw)>;
+    TEvent<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)>;
+using TTVCustomDrawEvent = TEvent<void(TCustomTreeView* Sender, const TRect& ARect, bool& DefaultDraw)>;
 using TTVCustomDrawItemEvent =
-    std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
-using TTVAdvancedCustomDrawEvent = std::function<void(TCustomTreeView* Sender, const TRect& ARect,
-                                                      TCustomDrawStage Stage, bool& DefaultDraw)>;
+    TEvent<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, bool& DefaultDraw)>;
+using TTVAdvancedCustomDrawEvent =
+    TEvent<void(TCustomTreeView* Sender, const TRect& ARect, TCustomDrawStage Stage, bool& DefaultDraw)>;
 using TTVAdvancedCustomDrawItemEvent =
-    std::function<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
-                       TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw)>;
-using TTVCreateNodeClassEvent = std::function<void(TCustomTreeView* Sender, TClass& NodeClass)>;
+    TEvent<void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, TCustomDrawStage Stage,
+                bool& PaintImages, bool& DefaultDraw)>;
+using TTVCreateNodeClassEvent = TEvent<void(TCustomTreeView* Sender, TClass& NodeClass)>;
 
 class TCustomTreeView : public TWinControl
 {

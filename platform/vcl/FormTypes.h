@@ -6,6 +6,7 @@
 
 #include "platform/vcl/Color.h"
 #include "platform/vcl/ControlTypes.h"
+#include "platform/vcl/Event.h"
 
 // Which way a scroll bar scrolls.
 enum TScrollBarKind { sbHorizontal, sbVertical };
@@ -44,12 +45,12 @@ constexpr TModalResult mrAll = 8;
 constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
 
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
-using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
-using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 
 class Exception;
-using TExceptionEvent = std::function<void(TObject* Sender, Exception& E)>;
+using TExceptionEvent = TEvent<void(TObject* Sender, Exception& E)>;
 
 // What the application is about to show as a hint. A control's CM_HINTSHOW handler may change any
 // of it; a non-zero message result shows no hint at all.
@@ -68,6 +69,6 @@ struct THintInfo
     void* HintData = nullptr;
 };
 
-using TShowHintEvent = std::function<void(String& HintStr, bool& CanShow, THintInfo& HintInfo)>;
+using TShowHintEvent = TEvent<void(String& HintStr, bool& CanShow, THintInfo& HintInfo)>;
 
 extern const std::vector<String> BorderIconNames, PositionNames, FormStyleNames, WindowStateNames;

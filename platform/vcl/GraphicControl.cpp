@@ -2,11 +2,7 @@
 
 ZQ_IMPLEMENT_CLASS(TGraphicControl, TControl, ZQ_NO_PROPERTIES)
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
-{
-    FCanvas = std::make_unique<TControlCanvas>();
-    FCanvas->SetControl(this);
-}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TGraphicControl::~TGraphicControl()
 {

@@ -10,7 +10,7 @@ class TGraphicControl : public TControl
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
-    TCanvas* GetCanvas() const { return FCanvas.get(); }
+    TCanvas* GetCanvas() const { return FCanvas.Get(); }
     void Dispatch(TMessage& Message) override;
 
 protected:
@@ -18,5 +18,5 @@ protected:
     void WMPaint(TWMPaint Message);
 
 private:
-    std::unique_ptr<TControlCanvas> FCanvas;
+    TLazyControlCanvas FCanvas{this};
 };

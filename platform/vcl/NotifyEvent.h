@@ -1,8 +1,8 @@
 // The framework's plain event: "something happened to Sender".
 #pragma once
 
-#include <functional>
+#include "platform/vcl/Event.h"
 
 class TObject;
 
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TNotifyEvent = TEvent<void(TObject* Sender)>;

@@ -6,8 +6,9 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/vcl/FlatHashTable.h"
 
 template <typename T> class TOrderedSet
 {
@@ -23,8 +24,8 @@ public:
             return false;
         FItems.push_back(Item);
         ++FCount;
-        if (!FIndex.empty())
-            FIndex.emplace(Item, FItems.size() - 1);
+        if (FIndex.Size())
+            FIndex.Insert(ZQPointerHash(Item), {Item, FItems.size() - 1});
         else if (FItems.size() > SmallSize)
             BuildIndex();
         return true;
@@ -38,8 +39,8 @@ public:
             return false;
         FItems[size_t(i)] = nullptr;
         --FCount;
-        if (!FIndex.empty())
-            FIndex.erase(Item);
+        if (FIndex.Size())
+            FIndex.Erase(ZQPointerHash(Item), IsEntryOf(Item));
         while (!FItems.empty() && !FItems.back())
             FItems.pop_back();
         if (FItems.size() > SmallSize && FCount * 2 < FItems.size())
@@ -85,9 +86,9 @@ private:
 
     ptrdiff_t Find(T* Item) const
     {
-        if (!FIndex.empty()) {
-            auto it = FIndex.find(Item);
-            return it == FIndex.end() ? -1 : ptrdiff_t(it->second);
+        if (FIndex.Size()) {
+            const TEntry* e = FIndex.Find(ZQPointerHash(Item), IsEntryOf(Item));
+            return e ? ptrdiff_t(e->Pos) : -1;
         }
         for (size_t i = 0; i < FItems.size(); ++i)
             if (FItems[i] == Item && Item)
@@ -96,10 +97,10 @@ private:
     }
     void BuildIndex() const
     {
-        FIndex.clear();
+        FIndex.Clear();
         for (size_t i = 0; i < FItems.size(); ++i)
             if (FItems[i])
-                FIndex.emplace(FItems[i], i);
+                FIndex.Insert(ZQPointerHash(FItems[i]), {FItems[i], i});
     }
     void CloseGaps() const
     {
@@ -116,11 +117,21 @@ private:
         if (n > SmallSize)
             BuildIndex();
         else
-            FIndex.clear();
+            FIndex.Clear();
+    }
+
+    struct TEntry
+    {
+        T* Item;
+        size_t Pos; // in FItems
+    };
+    static auto IsEntryOf(T* Item)
+    {
+        return [Item](const TEntry& Entry) { return Entry.Item == Item; };
     }
 
     // Closing the gaps changes no member and no order, so the const readers may do it.
-    mutable std::vector<T*> FItems;                // nullptr where a member was removed
-    mutable std::unordered_map<T*, size_t> FIndex; // empty while the set is small
+    mutable std::vector<T*> FItems;        // nullptr where a member was removed
+    mutable TFlatHashTable<TEntry> FIndex; // empty while the set is small
     size_t FCount = 0;
 };

@@ -11,11 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/vcl/Event.h"
 #include "platform/vcl/ImageList.h"
 #include "platform/vcl/TabSheet.h"
 #include "platform/win/TabControl.h"
 
-using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
 
 class TPageControl : public TWinControl
 {

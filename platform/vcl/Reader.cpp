@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <type_traits>
 
 #include "platform/vcl/Collection.h"
 #include "platform/vcl/Component.h"
@@ -20,9 +21,17 @@ String LineText(int Line)
 }
 
 // Runs F and turns whatever a setter, constructor or user procedure throws into an EReadError
-// that names the line. Errors of the reader and the parser already do.
-template <typename F> void Guarded(int Line, const String& Context, F&& Func)
+// that names the line. Errors of the reader and the parser already do. Context is the text that
+// goes before the message, or a function that makes it: most reads raise nothing, so a context
+// that costs allocations is made only for an error.
+template <typename C, typename F> void Guarded(int Line, const C& Context, F&& Func)
 {
+    auto context = [&]() -> String {
+        if constexpr (std::is_invocable_v<const C&>)
+            return Context();
+        else
+            return Context;
+    };
     try {
         Func();
     } catch (const EReadError&) {
@@ -32,9 +41,9 @@ template <typename F> void Guarded(int Line, const String& Context, F&& Func)
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const Exception& e) {
-        throw EReadError(LineText(Line) + Context + e.Message());
+        throw EReadError(LineText(Line) + context() + e.Message());
     } catch (const std::exception& e) {
-        throw EReadError(LineText(Line) + Context + e.what());
+        throw EReadError(LineText(Line) + context() + e.what());
     }
 }
 
@@ -52,23 +61,6 @@ public:
 
 private:
     int& FDepth;
-};
-
-// Free notification target: a component read and then freed (by a setter, a parent, a Loaded
-// handler) drops out of the list instead of being touched afterwards.
-class TLoadWatcher : public TComponent
-{
-public:
-    explicit TLoadWatcher(std::vector<TComponent*>& Loaded) : TComponent(nullptr), FLoaded(Loaded) {}
-    void Notification(TComponent* AComponent, TOperation Operation) override
-    {
-        TComponent::Notification(AComponent, Operation);
-        if (Operation == opRemove)
-            std::replace(FLoaded.begin(), FLoaded.end(), AComponent, static_cast<TComponent*>(nullptr));
-    }
-
-private:
-    std::vector<TComponent*>& FLoaded;
 };
 
 String QuotedName(const String& S)
@@ -97,12 +89,26 @@ void TReader::ErrorAt(int Line, const String& Message) const
     throw EReadError(LineText(Line) + Message);
 }
 
+TReader::TLoadedEntry::TLoadedEntry(TComponent* C) : Component(C), Watch(std::in_place, C) {}
+
 void TReader::Watch(TComponent* Component)
 {
-    if (!FWatcher)
-        FWatcher = std::make_unique<TLoadWatcher>(FLoaded);
-    Component->FreeNotification(FWatcher.get());
-    FLoaded.push_back(Component);
+    if (FLoadedIndexed)
+        FLoadedIndex.Insert(ZQPointerHash(Component), FLoaded.size());
+    FLoaded.emplace_back(Component);
+}
+
+bool TReader::IsLoading(const TComponent* Component)
+{
+    // Only inherited components ask, so the index is made when the first one does.
+    if (!FLoadedIndexed) {
+        for (size_t i = 0; i < FLoaded.size(); ++i)
+            FLoadedIndex.Insert(ZQPointerHash(FLoaded[i].Component), i);
+        FLoadedIndexed = true;
+    }
+    // A freed component's address may be taken again by a new one; only a live entry counts.
+    return FLoadedIndex.Find(ZQPointerHash(Component),
+                             [&](size_t i) { return FLoaded[i].Live() == Component; }) != nullptr;
 }
 
 void TReader::ReadRootComponent(TComponent* Root)
@@ -131,25 +137,34 @@ void TReader::ReadRootComponent(TComponent* Root)
             Error("End of file expected but " + FParser->TokenDescription() + " found");
         ResolveFixups();
     } catch (...) {
-        for (TComponent* c : FLoaded)
-            if (c)
+        for (const TLoadedEntry& e : FLoaded)
+            if (TComponent* c = e.Live())
                 c->CancelLoading();
         throw;
     }
-    for (TComponent* c : FLoaded)
-        if (c)
+    for (const TLoadedEntry& e : FLoaded)
+        if (TComponent* c = e.Live())
             c->EndReading();
     // The root hears Loaded last, so that what it does then (a form's OnCreate) finds every
     // component it owns fully loaded.
-    std::stable_partition(FLoaded.begin(), FLoaded.end(), [&](TComponent* c) { return c != Root; });
-    for (size_t i = 0; i < FLoaded.size(); ++i) {
+    std::vector<size_t> order;
+    order.reserve(FLoaded.size());
+    for (size_t i = 0; i < FLoaded.size(); ++i)
+        if (FLoaded[i].Component != Root)
+            order.push_back(i);
+    for (size_t i = 0; i < FLoaded.size(); ++i)
+        if (FLoaded[i].Component == Root)
+            order.push_back(i);
+    for (size_t k = 0; k < order.size(); ++k) {
         try {
-            if (FLoaded[i])
-                FLoaded[i]->Loaded();
+            TLoadedEntry& entry = FLoaded[order[k]];
+            if (TComponent* c = entry.Live())
+                c->Loaded();
+            entry.Watch.reset();
         } catch (...) {
-            for (size_t k = i; k < FLoaded.size(); ++k)
-                if (FLoaded[k])
-                    FLoaded[k]->CancelLoading();
+            for (size_t rest = k; rest < order.size(); ++rest)
+                if (TComponent* c = FLoaded[order[rest]].Live())
+                    c->CancelLoading();
             throw;
         }
     }
@@ -232,7 +247,7 @@ void TReader::ReadChildComponent()
         comp = FOwner->FindComponent(name);
         if (!comp)
             ErrorAt(line, "Inherited component " + QuotedName(name) + " not found in " + FOwner->ClassName());
-        if (std::find(FLoaded.begin(), FLoaded.end(), comp) == FLoaded.end()) {
+        if (!IsLoading(comp)) {
             comp->BeginLoading();
             Watch(comp);
         }
@@ -274,7 +289,13 @@ void TReader::ReadProperty(TPersistent* Instance)
         Error("'=' expected after " + path + " but " + FParser->TokenDescription() + " found");
     FParser->NextToken();
 
-    String context = "Error reading " + Instance->GetNamePath() + "." + path + ": ";
+    // The instance may be gone when its setter freed it before raising.
+    TFreedWatch instanceWatch(Instance);
+    const String className = Instance->ClassName();
+    auto context = [&] {
+        return "Error reading " + (instanceWatch.Freed() ? className : Instance->GetNamePath()) + "." + path +
+               ": ";
+    };
     TObject* obj = Instance;
     size_t start = 0;
     for (size_t dot; (dot = path.find('.', start)) != String::npos; start = dot + 1) {

@@ -2,10 +2,13 @@
 // rules). DefineProperties read procedures use the value calls below at the reader's position.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/vcl/Filer.h"
+#include "platform/vcl/FlatHashTable.h"
 #include "platform/vcl/TypInfo.h"
 
 class TParser;
@@ -99,8 +102,23 @@ private:
     std::unique_ptr<TParser> FParser;
     TComponent* FOwner = nullptr;
     TComponent* FParent = nullptr;
-    std::vector<TComponent*> FLoaded;     // every component read, in creation order
-    std::unique_ptr<TComponent> FWatcher; // clears FLoaded entries of components freed meanwhile
+    bool IsLoading(const TComponent* Component);
+
+    // Every component read, in creation order, each watched so that one freed meanwhile (by a
+    // setter, a parent, a Loaded handler) is skipped instead of touched. A deque: watches link
+    // themselves into their component and must not move. A watch ends once its component has
+    // heard Loaded, while the component is at hand, rather than in one more walk over all of
+    // them at the end.
+    struct TLoadedEntry
+    {
+        explicit TLoadedEntry(TComponent* C);
+        TComponent* Live() const { return Watch && !Watch->Freed() ? Component : nullptr; }
+        TComponent* Component;
+        std::optional<TFreedWatch> Watch;
+    };
+    std::deque<TLoadedEntry> FLoaded;
+    TFlatHashTable<size_t> FLoadedIndex; // positions in FLoaded, by component, once asked for
+    bool FLoadedIndexed = false;
     std::vector<TFixup> FFixups;
     String FPropName; // the defined property DefineProperties is asked about
     bool FPropFound = false;

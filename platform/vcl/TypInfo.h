@@ -171,7 +171,15 @@ public:
                 ZQEventNamesOf(o).Set(prop, String());
                 return;
             }
-            Self(o)->*Member = std::any_cast<F>(*Method); // std::bad_any_cast: wrong signature
+            // The method may be held as the event type or as the std::function it wraps;
+            // std::bad_any_cast: wrong signature.
+            if constexpr (requires { typename F::FunctionType; })
+                if (const auto* function = std::any_cast<typename F::FunctionType>(Method)) {
+                    Self(o)->*Member = *function;
+                    ZQEventNamesOf(o).Set(prop, MethodName);
+                    return;
+                }
+            Self(o)->*Member = std::any_cast<F>(*Method);
             ZQEventNamesOf(o).Set(prop, MethodName);
         };
         return Default(String());

@@ -130,8 +130,7 @@ void TWinControl::CreateWnd()
     CreateWindowHandle(params);
     if (!FHandle)
         throw EOSError("Error creating window of class " + params.WinClassName);
-    if (FFont)
-        SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->GetHandle()), 1);
+    SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont->GetHandle()), 1);
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params)

@@ -198,7 +198,7 @@ template <typename R, typename... A> std::any FreeingHandler(bool* Fired, TCompo
 }
 
 template <typename R, typename... A>
-std::any FreeingHandlerFor(std::function<R(A...)>*, bool* Fired, TComponent* Victim)
+std::any FreeingHandlerFor(TEvent<R(A...)>*, bool* Fired, TComponent* Victim)
 {
     return FreeingHandler<R, A...>(Fired, Victim);
 }

@@ -24,6 +24,13 @@ protected:
         Form->Show();
         Pump();
     }
+    void TearDown() override
+    {
+        // Freeing the form announces the remaining items; a test's handlers capture its locals,
+        // which are gone by now.
+        List->OnDeletion = nullptr;
+        TZQPackageFixture::TearDown();
+    }
 
     // Items "A0", "A1", ... with sub-items "<n> KB" and "kind<n mod 3>".
     void AddItems(int Count, const char* Prefix = "A")

@@ -333,6 +333,42 @@ TEST_F(FormFile, LoadedRunsAfterTheWholeTreeInCreationOrderWithTheRootLast)
     EXPECT_FALSE(form->IsLoading());
 }
 
+namespace {
+// Frees the sibling its Caption names when it is loaded, before that sibling hears Loaded.
+class TTestReaper : public TTestWidget
+{
+    ZQ_CLASS(TTestReaper)
+public:
+    using TTestWidget::TTestWidget;
+    void Loaded() override
+    {
+        TTestWidget::Loaded();
+        delete GetOwner()->FindComponent(GetCaption());
+    }
+};
+} // namespace
+
+ZQ_IMPLEMENT_CLASS(TTestReaper, TTestWidget, ZQ_NO_PROPERTIES)
+
+TEST_F(FormFile, AComponentFreedWhileOthersLoadIsSkipped)
+{
+    RegisterClass(TTestReaper::StaticClass());
+    auto form = NewForm();
+    ReadComponentFromText("object F: TTestForm\n"
+                          "  object Reaper: TTestReaper\n"
+                          "    Caption = 'Victim'\n"
+                          "  end\n"
+                          "  object Victim: TTestWidget\n"
+                          "  end\n"
+                          "  object After: TTestWidget\n"
+                          "  end\n"
+                          "end\n",
+                          form.get());
+    EXPECT_EQ(TestLoadedLog(), (std::vector<String>{"Reaper", "After", "F"}));
+    EXPECT_EQ(form->GetComponentCount(), 2);
+    EXPECT_FALSE(form->FindComponent("Victim"));
+}
+
 TEST_F(FormFile, InheritedFindsExistingComponentsAndInlineOwnsItsContent)
 {
     auto form = NewForm();
