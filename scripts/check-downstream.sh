@@ -10,8 +10,11 @@ work=$(mkdir -p "$work" && cd "$work" && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 jobs=$(( jobs > 8 ? 8 : jobs ))
 
-# Release without debug information: the consumers' builds then share ccache's results.
-cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Release)
+# Unoptimised and without debug information: what is checked is that the ways of getting the
+# libraries work, and the library is compiled three times (installed, add_subdirectory and
+# FetchContent), so each compile should be as cheap as it can be. The consumers' builds then also
+# share ccache's results.
+cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0)
 if command -v ccache >/dev/null; then
   cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
@@ -26,7 +29,7 @@ run_example() {
 
 consumer() {
   local from=$1; shift
-  rm -rf "$work/$from"
+  rm -rf "${work:?}/$from"
   cmake -S "$root/examples/downstream" -B "$work/$from" "${cmake_args[@]}" -DZQCTRLS_FROM="$from" "$@" >/dev/null
   ninja -C "$work/$from" -j"$jobs" >/dev/null
   run_example "$from" "$work/$from/downstream-example"
@@ -50,7 +53,7 @@ pc_flags=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zq
 echo "zqctrls $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --modversion zqctrls)"
 mkdir -p "$work/pkgconfig"
 # shellcheck disable=SC2086 # the flags are words
-${CXX:-c++} -std=c++20 -O1 "$root/examples/readme_example.cpp" -o "$work/pkgconfig/example" $pc_flags
+${CXX:-c++} -std=c++20 "$root/examples/readme_example.cpp" -o "$work/pkgconfig/example" $pc_flags
 run_example pkg-config "$work/pkgconfig/example"
 
 echo "== add_subdirectory"

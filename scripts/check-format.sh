@@ -3,13 +3,16 @@
 # .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bad=()
-while IFS= read -r f; do
-  clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done < <(git ls-files '*.cpp' '*.h')
-if [ ${#bad[@]} -gt 0 ]; then
-  echo "Not formatted (run clang-format -i on them):"
-  printf '  %s\n' "${bad[@]}"
-  exit 1
+# One clang-format for all files (xargs splits only very long lists): starting one per file costs
+# far more than the check itself.
+if report=$(git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror 2>&1); then
+  echo "format: all files clean"
+  exit 0
 fi
-echo "format: all files clean"
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
+if [ ${#bad[@]} -eq 0 ]; then
+  echo "clang-format failed:"; echo "$report"; exit 1
+fi
+echo "Not formatted (run clang-format -i on them):"
+printf '  %s\n' "${bad[@]}"
+exit 1

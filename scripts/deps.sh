@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libcairo2-dev libpango1.0-dev fontconfig
           fonts-dejavu-core libsdl2-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth x11-utils xdotool openbox clang clang-format libclang-rt-14-dev ccache)
+          xvfb xauth x11-utils xdotool openbox clang clang-format libclang-rt-14-dev lld ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

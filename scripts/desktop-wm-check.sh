@@ -34,16 +34,18 @@ x0=$X y0=$Y w0=$WIDTH h0=$HEIGHT
 drag $((X + 200)) $((Y + 10)) 200 100
 eval "$(geometry)"
 echo "after the caption drag: $(geometry)"
-[ "$X" -eq $((x0 + 200)) ] && [ "$Y" -eq $((y0 + 100)) ] || { echo "FAIL: the caption drag did not move the form"; exit 1; }
+if [ "$X" -ne $((x0 + 200)) ] || [ "$Y" -ne $((y0 + 100)) ]; then echo "FAIL: the caption drag did not move the form"; exit 1; fi
 
-xdotool mousemove $((X + 300)) $((Y + 10)) click 1; sleep 0.3
+# A tap as a hand makes it, the button held a tenth of a second.
+xdotool mousemove $((X + 300)) $((Y + 10)); sleep 0.2
+xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.3
 xdotool mousemove $((X + 500)) $((Y + 200)); sleep 0.6
 echo "after a tap on the caption and a move: $(geometry)"
 eval "$(geometry)"
-[ "$X" -eq $((x0 + 200)) ] && [ "$Y" -eq $((y0 + 100)) ] || { echo "FAIL: the form follows the pointer after a tap"; exit 1; }
+if [ "$X" -ne $((x0 + 200)) ] || [ "$Y" -ne $((y0 + 100)) ]; then echo "FAIL: the form follows the pointer after a tap"; exit 1; fi
 
 drag $((X + WIDTH - 2)) $((Y + HEIGHT - 2)) 100 50
 eval "$(geometry)"
 echo "after the corner drag: $(geometry)"
-[ "$WIDTH" -eq $((w0 + 100)) ] && [ "$HEIGHT" -eq $((h0 + 50)) ] || { echo "FAIL: the corner drag did not size the form"; exit 1; }
+if [ "$WIDTH" -ne $((w0 + 100)) ] || [ "$HEIGHT" -ne $((h0 + 50)) ]; then echo "FAIL: the corner drag did not size the form"; exit 1; fi
 echo "window manager moves and sizes: ok"
