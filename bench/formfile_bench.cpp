@@ -1,8 +1,10 @@
 // Reading a form file with 1,000 and with 10,000 sibling components (labels, check boxes and
-// edits, each with a few properties) into a fresh form, alone and with freeing the form again.
-// Each component should cost the same however many siblings it has, so the program prints the
-// ratios of the 10,000 figures to the 1,000 ones (10 when linear).
+// edits, each with a few properties) into a fresh form, and freeing it again. Each component
+// should cost the same however many siblings it has, so the program prints the ratios of the
+// 10,000 figures to the 1,000 ones (10 when linear): from the benchmark library's runs, and from
+// alternating rounds that time the reading alone as well.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -35,21 +37,6 @@ String FormText(int64_t Count)
     return text + "end\n";
 }
 
-// Reading alone: freeing the form is left out of the time.
-void BM_ReadForm(benchmark::State& State)
-{
-    const String& text = GTexts[State.range(0)];
-    for (auto _ : State) {
-        auto* form = new TForm(Application);
-        ReadComponentFromText(text, form);
-        State.PauseTiming();
-        if (form->GetComponentCount() != State.range(0))
-            State.SkipWithError("the form did not read whole");
-        delete form;
-        State.ResumeTiming();
-    }
-}
-
 void BM_ReadAndFreeForm(benchmark::State& State)
 {
     const String& text = GTexts[State.range(0)];
@@ -62,7 +49,6 @@ void BM_ReadAndFreeForm(benchmark::State& State)
     }
 }
 
-BENCHMARK(BM_ReadForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ReadAndFreeForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One read and free and nothing else, for counting instructions under callgrind, which no other load
@@ -73,6 +59,46 @@ BENCHMARK(BM_ReadAndFreeForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
     auto* form = new TForm(Application);
     ReadComponentFromText(Text, form);
     delete form;
+}
+
+// The same figures taken in alternating rounds, 1,000 then 10,000 components, keeping the best
+// round of each: on a shared machine the other work comes and goes over seconds, and alternating
+// lets both sizes meet the same conditions. Each round reads the small form ten times.
+struct TRoundFigures
+{
+    double ReadMs = 1e300, ReadAndFreeMs = 1e300;
+};
+
+TRoundFigures ReadRound(const String& Text, int Reads)
+{
+    using TClock = std::chrono::steady_clock;
+    double readMs = 0, totalMs = 0;
+    for (int i = 0; i < Reads; ++i) {
+        auto start = TClock::now();
+        auto* form = new TForm(Application);
+        ReadComponentFromText(Text, form);
+        auto read = TClock::now();
+        delete form;
+        auto freed = TClock::now();
+        readMs += std::chrono::duration<double, std::milli>(read - start).count();
+        totalMs += std::chrono::duration<double, std::milli>(freed - start).count();
+    }
+    return {readMs / Reads, totalMs / Reads};
+}
+
+void ReportAlternatingRounds(int Rounds)
+{
+    TRoundFigures small, big;
+    for (int r = 0; r < Rounds; ++r) {
+        TRoundFigures s = ReadRound(GTexts[1000], 10), b = ReadRound(GTexts[10000], 1);
+        small = {std::min(small.ReadMs, s.ReadMs), std::min(small.ReadAndFreeMs, s.ReadAndFreeMs)};
+        big = {std::min(big.ReadMs, b.ReadMs), std::min(big.ReadAndFreeMs, b.ReadAndFreeMs)};
+    }
+    std::printf("Alternating rounds (%d, best of each):\n", Rounds);
+    ZQPrintRatio("  read a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f\n",
+                 small.ReadMs, big.ReadMs);
+    ZQPrintRatio("  read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f\n",
+                 small.ReadAndFreeMs, big.ReadAndFreeMs);
 }
 
 } // namespace
@@ -87,12 +113,10 @@ int main(int argc, char** argv)
         return true;
     };
     program.Report = [](const TBenchFigures& Figures) {
-        ZQPrintRatio("Read a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
-                     "(linear: x10)\n",
-                     Figures.Ms("BM_ReadForm/1000"), Figures.Ms("BM_ReadForm/10000"));
         ZQPrintRatio("Read and free a form: 1,000 components %.2f ms, 10,000 components %.2f ms, ratio x%.2f "
                      "(linear: x10)\n",
                      Figures.Ms("BM_ReadAndFreeForm/1000"), Figures.Ms("BM_ReadAndFreeForm/10000"));
+        ReportAlternatingRounds(40);
     };
     program.OnceOption = "read-once";
     program.Once = [](long long Count) {
