@@ -15,26 +15,31 @@ for _ in $(seq 1 100); do
   [ "$forms" -ge 5 ] && break
   sleep 0.1
 done
-sleep 1 # the combo page opens its list once it is shown
 echo "visible form windows: $forms"
 [ "$forms" -ge 2 ] || { echo "FAIL: expected the page forms as separate X windows"; exit 1; }
 
-# The root's children, top of the stack first, with their names and map states.
-tree=$(xwininfo -root -children)
 combo=$( (xdotool search --onlyvisible --name 'combo boxes' || true) | head -1)
 [ -n "$combo" ] || { echo "FAIL: no combo page window"; exit 1; }
-popup=""
-for id in $(echo "$tree" | awk '/^ +0x[0-9a-f]+ \(has no name\)/ {print $1}'); do
-  if xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
-    popup=$id
-    break
-  fi
-done
-[ -n "$popup" ] || { echo "FAIL: the combo list is no visible window of its own"; exit 1; }
 combohex=$(printf '0x%x' "$combo")
-above=$(echo "$tree" | awk -v p="$popup" -v c="$combohex" '$1 == p {print "popup"; exit} $1 == c {print "form"; exit}')
-echo "combo list window: $popup, combo page window: $combohex, first in the stack: $above"
-[ "$above" = popup ] || { echo "FAIL: the list is not above its form"; exit 1; }
+
+# The combo page opens its list once it is shown, which a slow build (the sanitizers) or a busy
+# machine does a while after the forms appear, and other windows come and go meanwhile. So look
+# for up to ten seconds for a visible window without a name stacked above the combo page.
+popup=""
+for _ in $(seq 1 100); do
+  # The root's children, top of the stack first, down to the combo page's window.
+  above=$(xwininfo -root -children | awk -v c="$combohex" '$1 == c {exit} /^ +0x[0-9a-f]+ \(has no name\)/ {print $1}')
+  for id in $above; do
+    if (xwininfo -id "$id" 2>/dev/null || true) | grep -q 'Map State: IsViewable'; then
+      popup=$id
+      break
+    fi
+  done
+  [ -n "$popup" ] && break
+  sleep 0.1
+done
+[ -n "$popup" ] || { echo "FAIL: the combo list is no visible window of its own above its form"; exit 1; }
+echo "combo list window: $popup, above the combo page window $combohex"
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
   xwd -root -silent > "$shots/desktop.xwd"
