@@ -68,3 +68,27 @@ HWND ZQCreateLabelEdit(HWND Parent, const std::string& Text, const RECT& Bounds,
         reinterpret_cast<WNDPROC>(SetWindowLongPtr(e, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
     return e;
 }
+
+LRESULT ZQLabelEditMessage(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam, WNDPROC Base,
+                           const std::function<void(bool Cancel)>& EndEdit)
+{
+    switch (Msg) {
+    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(Base, Edit, Msg, WParam, LParam);
+    case WM_KEYDOWN:
+        if (WParam == VK_RETURN || WParam == VK_ESCAPE) {
+            EndEdit(WParam == VK_ESCAPE);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (WParam == '\r' || WParam == 0x1B)
+            return 0;
+        break;
+    case WM_KILLFOCUS: {
+        LRESULT r = CallWindowProc(Base, Edit, Msg, WParam, LParam);
+        EndEdit(false);
+        return r;
+    }
+    }
+    return CallWindowProc(Base, Edit, Msg, WParam, LParam);
+}

@@ -3,6 +3,7 @@
 // carries a notification to the parent, and the EDIT child that edits an item's label.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/win/CommCtrl.h"
@@ -18,3 +19,8 @@ LRESULT ZQNotifyParent(HWND Wnd, int Code, NMHDR* Header);
 // that the caller records it before showing and focusing it. Null when the window cannot be made.
 HWND ZQCreateLabelEdit(HWND Parent, const std::string& Text, const RECT& Bounds, HFONT Font, WNDPROC Subclass,
                        WNDPROC& Previous);
+// A message to that EDIT child, for its subclass procedure: it takes every key, Enter ends the edit
+// and Escape cancels it (EndEdit(Cancel)), neither beeps, and losing the focus ends it too; the rest
+// goes to Base, the EDIT class's procedure.
+LRESULT ZQLabelEditMessage(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam, WNDPROC Base,
+                           const std::function<void(bool Cancel)>& EndEdit);

@@ -130,27 +130,11 @@ LRESULT EditSubclassProc(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam)
     TListState* s = ListStateOf(GetParent(Edit));
     if (!s || s->Edit != Edit)
         return DefWindowProc(Edit, Msg, WParam, LParam);
-    WNDPROC base = s->EditProc;
-    switch (Msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, Edit, Msg, WParam, LParam);
-    case WM_KEYDOWN:
-        if (WParam == VK_RETURN || WParam == VK_ESCAPE) {
-            ListEndEdit(*s, WParam == VK_ESCAPE);
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (WParam == '\r' || WParam == 0x1B)
-            return 0;
-        break;
-    case WM_KILLFOCUS: {
-        LRESULT r = CallWindowProc(base, Edit, Msg, WParam, LParam);
+    return ZQLabelEditMessage(Edit, Msg, WParam, LParam, s->EditProc, [Edit](bool Cancel) {
+        // Asked again: the EDIT class's own handling of a message may have ended the edit.
         if (TListState* again = ListStateOf(GetParent(Edit)); again && again->Edit == Edit)
-            ListEndEdit(*again, false);
-        return r;
-    }
-    }
-    return CallWindowProc(base, Edit, Msg, WParam, LParam);
+            ListEndEdit(*again, Cancel);
+    });
 }
 } // namespace
 

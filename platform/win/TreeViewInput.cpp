@@ -57,26 +57,8 @@ LRESULT EditSubclassProc(HWND Edit, UINT Msg, WPARAM WParam, LPARAM LParam)
     if (!s || s->Edit != Edit)
         return DefWindowProc(Edit, Msg, WParam, LParam);
     TTreeCall call(s);
-    WNDPROC base = s->EditProc;
-    switch (Msg) {
-    case WM_GETDLGCODE: return DLGC_WANTALLKEYS | CallWindowProc(base, Edit, Msg, WParam, LParam);
-    case WM_KEYDOWN:
-        if (WParam == VK_RETURN || WParam == VK_ESCAPE) {
-            TreeEndEdit(*s, WParam == VK_ESCAPE);
-            return 0;
-        }
-        break;
-    case WM_CHAR:
-        if (WParam == '\r' || WParam == 0x1B)
-            return 0;
-        break;
-    case WM_KILLFOCUS: {
-        LRESULT r = CallWindowProc(base, Edit, Msg, WParam, LParam);
-        TreeEndEdit(*s, false);
-        return r;
-    }
-    }
-    return CallWindowProc(base, Edit, Msg, WParam, LParam);
+    return ZQLabelEditMessage(Edit, Msg, WParam, LParam, s->EditProc,
+                              [s](bool Cancel) { TreeEndEdit(*s, Cancel); });
 }
 } // namespace
 
