@@ -1,34 +1,15 @@
-// What the tree view fuzz targets share: one shown form made once, and the tree as text.
+// What the tree view fuzz targets share: the shown form, and the tree as text.
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "cmmctrls/ZQCmmCtrls.h"
-#include "design/ZQPackage.h"
-#include "platform/vcl/Forms.h"
-#include "platform/win/Windows.h"
+#include "fuzz/FuzzForm.h"
 
 inline TForm* TreeFuzzForm()
 {
-    static TForm* form = [] {
-        ZQResetWindowSystem();
-        ZQUseVirtualClock(true);
-        ZQInitApplication();
-        ZQPackageLoad();
-        Application->OnException = [](TObject*, Exception&) {};
-        auto* f = new TForm(Application);
-        f->SetBounds(0, 0, 400, 300);
-        f->Show();
-        Application->ProcessMessages();
-        // The windows go before the window system does, so nothing they hold is left at exit.
-        std::atexit([] {
-            ZQPackageUnload();
-            ZQDoneApplication();
-        });
-        return f;
-    }();
-    return form;
+    return ZQFuzzForm(400, 300);
 }
 
 inline String TreeFuzzOutline(TCustomTreeView* View)

@@ -18,7 +18,7 @@
 #include "base/ZQException.h"
 #include "base/ZQInterfacedObject.h"
 #include "controls/ZQBinaryEdit.h"
-#include "design/ZQPackage.h"
+#include "fuzz/FuzzForm.h"
 #include "platform/win/Windows.h"
 #include "tests/support/TestStream.h"
 
@@ -40,8 +40,6 @@ struct TInput
         return int64_t(v);
     }
 };
-
-TForm* GForm = nullptr;
 
 void Pump()
 {
@@ -160,20 +158,7 @@ void Step(TInput& In, TZQBinaryEdit* E, TTestStream* S, bool& Failed)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-    static const bool started = [] {
-        ZQResetWindowSystem();
-        ZQUseVirtualClock(true);
-        ZQInitApplication();
-        ZQPackageLoad();
-        // Errors of the stream inside message handlers are reported here, not shown.
-        Application->OnException = [](TObject*, Exception&) {};
-        GForm = new TForm(Application);
-        GForm->SetBounds(0, 0, 600, 500);
-        GForm->Show();
-        Pump();
-        return true;
-    }();
-    (void)started;
+    TForm* form = ZQFuzzForm(600, 500);
 
     TInput in{Data, Size};
     int64_t size = in.Byte() & 1 ? in.I64() % (int64_t(1) << 40) : int64_t(in.U16() % 4096);
@@ -184,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     if (seed.empty())
         seed.push_back(0);
 
-    auto* e = new TZQBinaryEdit(GForm);
-    e->SetParent(GForm);
+    auto* e = new TZQBinaryEdit(form);
+    e->SetParent(form);
     e->GetFont()->SetName("DejaVu Sans Mono");
     e->SetBounds(5, 5, 300, 200);
     e->SetFocus();

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "cmmctrls/ZQCmmCtrls.h"
-#include "design/ZQPackage.h"
+#include "fuzz/FuzzForm.h"
 #include "platform/vcl/StringStream.h"
 #include "platform/win/RichEdit.h"
 #include "platform/win/Windows.h"
@@ -33,8 +33,6 @@ struct TInput
         return int32_t(v);
     }
 };
-
-TForm* GForm = nullptr;
 
 void Pump()
 {
@@ -155,33 +153,15 @@ void Step(TInput& In, TZQRichedit* R)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
-    static const bool started = [] {
-        ZQResetWindowSystem();
-        ZQUseVirtualClock(true);
-        ZQInitApplication();
-        ZQPackageLoad();
-        Application->OnException = [](TObject*, Exception&) {};
-        GForm = new TForm(Application);
-        GForm->SetBounds(0, 0, 600, 500);
-        GForm->Show();
-        Pump();
-        // The form and its window go before the leak check at exit.
-        std::atexit([] {
-            delete GForm;
-            GForm = nullptr;
-            ZQResetWindowSystem();
-        });
-        return true;
-    }();
-    (void)started;
+    TForm* form = ZQFuzzForm(600, 500);
 
     TInput in{Data, Size};
     size_t startLength = std::min<size_t>(in.Byte() * 16u, Size - std::min(Size, in.Pos));
     std::string start(reinterpret_cast<const char*>(Data + in.Pos), startLength);
     in.Pos += startLength;
 
-    auto* r = new TZQRichedit(GForm);
-    r->SetParent(GForm);
+    auto* r = new TZQRichedit(form);
+    r->SetParent(form);
     r->SetBounds(5, 5, 240, 160);
     r->SetPlainText(in.Byte() & 1);
     r->SetFocus();
