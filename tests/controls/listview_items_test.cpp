@@ -105,9 +105,6 @@ TEST_F(ZQListViewItems, ItemsTheirStatesAndDataSurviveRecreateWnd)
     SendMessage(List->GetHandle(), LVM_GETITEMTEXT, 2, reinterpret_cast<LPARAM>(&it));
     EXPECT_STREQ(buf, "2 KB");
     EXPECT_EQ(List->GetSelCount(), 2);
-    // The counters die with this body, the list only at tear-down, which deletes the items.
-    List->OnDeletion = nullptr;
-    List->OnInsert = nullptr;
 }
 
 TEST_F(ZQListViewItems, DeletingAndInsertingRaiseTheirEvents)
